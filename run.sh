@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+ensure_packages "${ZELVANI_PACKAGES[@]}"
+build_program build
+exec build/src/zelvani

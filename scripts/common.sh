@@ -1,0 +1,31 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Everything comes from Debian's packages; nothing is downloaded at build time.
+
+# Compiler, build tools, Qt and the Arabic faces the layouts are mapped onto.
+ZELVANI_PACKAGES=(
+    g++ make cmake
+    qt6-base-dev
+    fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
+)
+
+ensure_packages() {
+    local missing=()
+    for package in "$@"; do
+        if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_program() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
+}

@@ -1,0 +1,32 @@
+#include "app/failurereport.h"
+
+#include <QMessageBox>
+
+namespace app {
+
+QString failureTitle()
+{
+    return QStringLiteral("تعذّر الحساب");
+}
+
+QString failureMessage(numeric::FaultKind kind)
+{
+    switch (kind) {
+    case numeric::FaultKind::TypeMismatch:
+        return QStringLiteral("عدم تطابق النوع: النص المكتوب في خانة العرض ليس عددًا.\nاكتب عددًا مثل 4 أو 2.5 ثم اضغط موافق مرة أخرى.");
+    case numeric::FaultKind::Overflow:
+        return QStringLiteral("فيض: الناتج أكبر من أكبر عدد يستطيع البرنامج حسابه.\nجرّب أطوالًا أصغر.");
+    }
+    return {};
+}
+
+void showFailureReport(ui::Form* where, numeric::FaultKind kind)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, failureTitle(), failureMessage(kind), QMessageBox::Ok, where);
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include "ui/appearance.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace ui {
+namespace {
+
+// Layout family -> installed faces, nearest in spirit first. DejaVu Sans comes
+// last everywhere because it covers Arabic as well as "=", "×" and "+", so no
+// character of any caption can fall back to a box.
+struct FontMapping {
+    const char* family;
+    const char* faces[3];
+};
+constexpr FontMapping kFontMappings[] = {
+    {"AL-Hor", {"AlHor", "Noto Naskh Arabic", "DejaVu Sans"}},
+    {"Al-Hadith2", {"Tholoth", "Amiri", "DejaVu Sans"}},
+    {"Shurooq 03", {"Rasheeq", "KacstTitle", "DejaVu Sans"}},
+    {"AL-Mohanad Bold", {"KacstBook", "Noto Naskh Arabic", "DejaVu Sans"}},
+    {"Simplified Arabic", {"Noto Sans Arabic", "KacstOffice", "DejaVu Sans"}},
+    {"MS Sans Serif", {"DejaVu Sans", "Noto Sans Arabic", "DejaVu Sans"}},
+};
+
+constexpr char kDefaultFamily[] = "MS Sans Serif";
+constexpr int kDefaultCentiPoints = 825;
+
+}  // namespace
+
+QColor systemColour(SystemColour role)
+{
+    // Where the desktop palette has the role, follow it; the border and scroll
+    // bar colours have no counterpart in Qt's palette, so they are fixed values
+    // of the classic desktop scheme that keep every layout legible.
+    const QPalette palette = QApplication::palette();
+    switch (role) {
+    case SystemColour::ScrollBar:
+        return QColor(0xC8, 0xC8, 0xC8);
+    case SystemColour::Window:
+        return palette.color(QPalette::Active, QPalette::Base);
+    case SystemColour::WindowText:
+        return palette.color(QPalette::Active, QPalette::Text);
+    case SystemColour::CaptionText:
+        return QColor(0xFF, 0xFF, 0xFF);
+    case SystemColour::ActiveBorder:
+        return QColor(0xD4, 0xD0, 0xC8);
+    case SystemColour::InactiveBorder:
+        return QColor(0xF4, 0xF7, 0xFC);
+    case SystemColour::ButtonFace:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case SystemColour::ButtonText:
+        return palette.color(QPalette::Active, QPalette::ButtonText);
+    }
+    return {};
+}
+
+QColor colourOf(const Colour& colour, SystemColour defaultRole)
+{
+    switch (colour.source) {
+    case Colour::Source::Fixed:
+        return QColor::fromRgb(colour.rgb);
+    case Colour::Source::System:
+        return systemColour(colour.system);
+    case Colour::Source::Unset:
+        break;
+    }
+    return systemColour(defaultRole);
+}
+
+QFont fontOf(const FontSpec& spec)
+{
+    QFont font(spec.isSet() ? QString::fromUtf8(spec.family.data(), qsizetype(spec.family.size()))
+                            : QString::fromLatin1(kDefaultFamily));
+    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) / 100.0);
+    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    // Kerning and hinting stay the platform's; letter spacing is never touched,
+    // since it breaks the joining of Arabic letters.
+    return font;
+}
+
+void installFontSubstitutes()
+{
+    for (const auto& mapping : kFontMappings)
+        QFont::insertSubstitutions(QString::fromLatin1(mapping.family), substitutesOf(QString::fromLatin1(mapping.family)));
+}
+
+QStringList substitutesOf(const QString& family)
+{
+    for (const auto& mapping : kFontMappings) {
+        if (family == QLatin1String(mapping.family)) {
+            QStringList faces;
+            for (const char* face : mapping.faces)
+                if (!faces.contains(QLatin1String(face)))
+                    faces << QString::fromLatin1(face);
+            return faces;
+        }
+    }
+    return {};
+}
+
+}  // namespace ui

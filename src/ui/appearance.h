@@ -1,0 +1,27 @@
+#pragma once
+// Turns the layouts' colours and fonts into Qt's: system colours by role, and
+// the layouts' font families mapped onto Arabic faces that Debian ships.
+
+#include "ui/storedlayout.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace ui {
+
+// The desktop's colour for a role the layouts name.
+QColor systemColour(SystemColour role);
+
+// A colour of a row, or the kind's default role when the row sets none.
+QColor colourOf(const Colour& colour, SystemColour defaultRole);
+
+// The font of a row; rows without one use the default font, MS Sans Serif 8.25 pt.
+QFont fontOf(const FontSpec& font);
+
+// Maps every family of the layouts onto installed faces. Call once at start.
+void installFontSubstitutes();
+
+// The installed face that draws a layout family, first choice first.
+QStringList substitutesOf(const QString& family);
+
+}  // namespace ui

@@ -1,0 +1,217 @@
+#include "ui/form.h"
+
+#include "ui/appearance.h"
+#include "ui/canvas.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+Qt::Alignment boxAlignment(Alignment alignment)
+{
+    // Absolute, or Qt would put right-aligned Arabic against the left edge.
+    switch (alignment) {
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    case Alignment::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+}
+
+QString objectNameOf(const ControlName& control)
+{
+    QString name = fromUtf8(control.name);
+    if (control.index >= 0)
+        name += QLatin1Char('(') + QString::number(control.index) + QLatin1Char(')');
+    return name;
+}
+
+}  // namespace
+
+Form::Form(const FormDefinition& definition, Navigation& navigation)
+    : m_layout(definition.layout), m_navigation(navigation)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
+    build(definition);
+}
+
+Form::~Form() = default;
+
+int Form::px(int twips) const
+{
+    const int dpi = logicalDpiX();
+    return (twips * dpi + 720) / 1440;
+}
+
+QRect Form::pixelRect(const ControlRow& row) const
+{
+    // Edges are converted, not sizes, so that neighbours meet at any dpi.
+    const int x = px(row.left), y = px(row.top);
+    return {x, y, px(row.left + row.width) - x, px(row.top + row.height) - y};
+}
+
+void Form::build(const FormDefinition& definition)
+{
+    const auto& rows = m_layout.controls;
+    setObjectName(QStringLiteral("Form%1").arg(int(m_layout.name)));
+    setWindowTitle(fromUtf8(m_layout.caption));
+    setLayoutDirection(m_layout.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (!m_layout.icon.empty())
+        setWindowIcon(QIcon(fromUtf8(m_layout.icon)));
+
+    m_captions.reserve(rows.size());
+    m_widgets.assign(rows.size(), nullptr);
+    m_canvas = new Canvas(*this);
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ControlRow& row = rows[i];
+        m_captions.push_back(fromUtf8(row.text));
+        QWidget* widget = nullptr;
+        if (row.kind == ControlKind::TextBox) {
+            auto* box = new QLineEdit(m_captions.back(), this);
+            box->setReadOnly(row.look.readOnly);
+            box->setAlignment(boxAlignment(row.look.alignment));
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, colourOf(row.look.back, SystemColour::Window));
+            palette.setColor(QPalette::Text, colourOf(row.look.text, SystemColour::WindowText));
+            box->setPalette(palette);
+            box->setCursorPosition(0);
+            widget = box;
+        } else if (row.kind == ControlKind::CommandButton) {
+            auto* button = new QPushButton(m_captions.back(), this);
+            button->setAutoDefault(false);
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
+            if (row.look.graphical)
+                palette.setColor(QPalette::Button, colourOf(row.look.back, SystemColour::ButtonFace));
+            button->setPalette(palette);
+            const auto binding = std::find_if(definition.clicks.begin(), definition.clicks.end(),
+                                              [&](const ClickBinding& b) { return b.control == row.control.name; });
+            if (binding != definition.clicks.end()) {
+                const ClickHandler handler = binding->handler;
+                const int index = row.control.index;
+                connect(button, &QPushButton::clicked, this,
+                        [this, handler, index] { m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); }); });
+            }
+            widget = button;
+        }
+        if (widget) {
+            widget->setObjectName(objectNameOf(row.control));
+            widget->setFont(fontOf(row.look.font));
+            widget->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            widget->setGeometry(pixelRect(row));
+            m_widgets[i] = widget;
+            tabOrder.emplace_back(row.tab, widget);
+        }
+    }
+
+    // Labels hold tab indexes too, but only boxes and buttons take the focus;
+    // Qt's focus chain wraps from the last back to the first by itself.
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    m_firstInTabOrder = tabOrder.empty() ? nullptr : tabOrder.front().second;
+
+    const int width = px(m_layout.clientWidth), height = px(m_layout.clientHeight);
+    if (m_layout.left >= 0)
+        setGeometry(px(m_layout.left), px(m_layout.top), width, height);
+    else
+        resize(width, height);
+    m_canvas->setGeometry(rect());
+    m_canvas->lower();
+}
+
+void Form::focusFirst()
+{
+    if (m_firstInTabOrder)
+        m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
+}
+
+int Form::rowOf(ControlName control) const
+{
+    const auto& rows = m_layout.controls;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].control == control)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int Form::requireRow(ControlName control, ControlKind kind) const
+{
+    const int row = rowOf(control);
+    // A handler naming a control its window lacks is a programming error.
+    if (row < 0 || m_layout.controls[static_cast<std::size_t>(row)].kind != kind)
+        throw std::logic_error("no such control in this window: " + std::string(control.name));
+    return row;
+}
+
+QWidget* Form::widget(ControlName control) const
+{
+    const int row = rowOf(control);
+    return row < 0 ? nullptr : m_widgets[static_cast<std::size_t>(row)];
+}
+
+QString Form::text(ControlName box) const
+{
+    return static_cast<QLineEdit*>(m_widgets[static_cast<std::size_t>(requireRow(box, ControlKind::TextBox))])->text();
+}
+
+void Form::setText(ControlName box, const QString& text)
+{
+    auto* edit = static_cast<QLineEdit*>(m_widgets[static_cast<std::size_t>(requireRow(box, ControlKind::TextBox))]);
+    edit->setText(text);
+    // A long result shows its beginning, as a freshly opened box does.
+    edit->setCursorPosition(0);
+}
+
+QString Form::caption(ControlName label) const
+{
+    return m_captions[static_cast<std::size_t>(requireRow(label, ControlKind::Label))];
+}
+
+void Form::setCaption(ControlName label, const QString& caption)
+{
+    const auto row = static_cast<std::size_t>(requireRow(label, ControlKind::Label));
+    m_captions[row] = caption;
+    m_canvas->update(pixelRect(m_layout.controls[row]));
+}
+
+void Form::resizeEvent(QResizeEvent*)
+{
+    // Only the drawn layer follows the window; no control moves.
+    m_canvas->setGeometry(rect());
+}
+
+void Form::dispose()
+{
+    m_unloading = true;
+    hide();
+    // Deferred, since the handler that unloads its own window is still running inside it.
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_unloading)
+        m_navigation.closedByUser(*this);
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+// A Form is one open window built from its WindowLayout: a canvas that paints
+// the drawn controls (labels, lines, shapes) in stored order, with real line
+// edits and push buttons on top. Its only state is the texts of its controls.
+// Button clicks go to the window's click handlers through Navigation::runClick,
+// so that faults and the last-window rule are handled in one place.
+
+#include "ui/navigation.h"
+#include "ui/storedlayout.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <span>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+class Form;
+class Canvas;
+
+using ClickHandler = void (*)(Form& form, int index);
+
+// Which handler a button's click runs; for an array, every member runs it with its index.
+struct ClickBinding {
+    std::string_view control;  // the button's name without index
+    ClickHandler handler;
+};
+
+struct FormDefinition {
+    const WindowLayout& layout;
+    std::span<const ClickBinding> clicks = {};
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const FormDefinition& definition, Navigation& navigation);
+    ~Form() override;
+
+    FormName name() const { return m_layout.name; }
+    const WindowLayout& layout() const { return m_layout; }
+    Navigation& navigation() const { return m_navigation; }
+
+    // Text operations of the handlers; the control must exist in the layout.
+    QString text(ControlName box) const;
+    void setText(ControlName box, const QString& text);
+    QString caption(ControlName label) const;
+    void setCaption(ControlName label, const QString& caption);
+
+    // The live widget of a text box or button, for tests and accessibility.
+    QWidget* widget(ControlName control) const;
+    // Index into layout().controls, or -1.
+    int rowOf(ControlName control) const;
+    // Caption of every row as it stands now (labels can change, the rest keep their stored text).
+    const QString& currentCaption(int row) const { return m_captions[static_cast<std::size_t>(row)]; }
+
+    // Pixels for twips on this window's screen.
+    int px(int twips) const;
+    QRect pixelRect(const ControlRow& row) const;
+
+    // Takes the window off the screen and destroys it once the running event is done.
+    void dispose();
+    bool disposed() const { return m_unloading; }
+
+    // Gives the focus to the text box or button with the lowest tab index.
+    void focusFirst();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build(const FormDefinition& definition);
+    int requireRow(ControlName control, ControlKind kind) const;
+
+    const WindowLayout& m_layout;
+    Navigation& m_navigation;
+    Canvas* m_canvas = nullptr;
+    std::vector<QString> m_captions;   // one per row; used by labels
+    std::vector<QWidget*> m_widgets;   // one per row; text boxes and buttons only
+    QWidget* m_firstInTabOrder = nullptr;
+    bool m_unloading = false;
+    friend class Canvas;
+};
+
+}  // namespace ui

@@ -1,0 +1,153 @@
+// Every stored layout, checked as data and as built: numbering, names, tab
+// order, click bindings, and each box and button where its row puts it.
+
+#include "support/session.h"
+#include "windows/windows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+using ui::ControlKind;
+using ui::FormName;
+
+Q_DECLARE_METATYPE(ui::FormName)
+
+class tst_Layouts : public QObject {
+    Q_OBJECT
+private slots:
+    void windows_data();
+    void storedLayoutIsConsistent_data() { windows_data(); }
+    void storedLayoutIsConsistent();
+    void builtWindowMatchesRows_data() { windows_data(); }
+    void builtWindowMatchesRows();
+    void menuButtonRectangles_data();
+    void menuButtonRectangles();
+    void tabPassesOverLabelsAndWraps();
+};
+
+void tst_Layouts::windows_data()
+{
+    QTest::addColumn<FormName>("name");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("Form1 menu") << FormName::Form1 << 13;
+    QTest::newRow("Form2 rectangle") << FormName::Form2 << 62;
+    QTest::newRow("Form3 square") << FormName::Form3 << 53;
+    QTest::newRow("Form4 rhombus") << FormName::Form4 << 64;
+    QTest::newRow("Form5 parallelogram") << FormName::Form5 << 67;
+    QTest::newRow("Form6 about") << FormName::Form6 << 0;
+}
+
+void tst_Layouts::storedLayoutIsConsistent()
+{
+    QFETCH(FormName, name);
+    QFETCH(int, rows);
+    const ui::FormDefinition& definition = windows::definitionOf(name);
+    const auto& controls = definition.layout.controls;
+    QCOMPARE(definition.layout.name, name);
+    QCOMPARE(int(controls.size()), rows);
+
+    QSet<QString> names;
+    QList<int> tabs;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ui::ControlRow& row = controls[i];
+        const QString id = QString::fromUtf8(row.control.name.data(), qsizetype(row.control.name.size()))
+                           + QString::number(row.control.index);
+        QCOMPARE(row.number, int(i) + 1);
+        QVERIFY2(!names.contains(id), qPrintable(id));
+        names.insert(id);
+        if (row.tab != ui::kNoTab)
+            tabs << row.tab;
+        if (row.kind == ControlKind::CommandButton) {
+            const bool bound = std::any_of(definition.clicks.begin(), definition.clicks.end(),
+                                           [&](const ui::ClickBinding& b) { return b.control == row.control.name; });
+            QVERIFY2(bound, qPrintable(id));
+        }
+    }
+    // Tab indexes run 0, 1, 2, ... without gaps or repeats, labels included.
+    std::sort(tabs.begin(), tabs.end());
+    for (int i = 0; i < tabs.size(); ++i)
+        QCOMPARE(tabs[i], i);
+    // Boxes and buttons come first in stored order, drawn controls after them.
+    bool drawnSeen = false;
+    for (const auto& row : controls) {
+        const bool drawn = row.kind == ControlKind::Label || row.kind == ControlKind::Line || row.kind == ControlKind::Shape;
+        QVERIFY(!(drawnSeen && !drawn));
+        drawnSeen = drawnSeen || drawn;
+    }
+}
+
+void tst_Layouts::builtWindowMatchesRows()
+{
+    QFETCH(FormName, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    QCOMPARE(form.logicalDpiX(), 96);
+    QWidget* first = nullptr;
+    int firstTab = INT_MAX;
+    for (const ui::ControlRow& row : form.layout().controls) {
+        QWidget* widget = form.widget(row.control);
+        const QString stored = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton) {
+            QVERIFY(widget);
+            QCOMPARE(widget->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
+            if (row.tab < firstTab) {
+                firstTab = row.tab;
+                first = widget;
+            }
+        } else {
+            QVERIFY(!widget);
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            QCOMPARE(box->text(), stored);
+            QCOMPARE(box->isReadOnly(), row.look.readOnly);
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), stored);
+        } else if (row.kind == ControlKind::Label) {
+            QCOMPARE(form.caption(row.control), stored);
+        }
+    }
+    QCOMPARE(form.focusWidget(), first);
+}
+
+void tst_Layouts::menuButtonRectangles_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("rhombus") << "Command3(0)" << QRect(24, 40, 137, 73);
+    QTest::newRow("rectangle") << "Command1" << QRect(24, 136, 137, 73);
+    QTest::newRow("square") << "Command2" << QRect(24, 232, 137, 73);
+    QTest::newRow("parallelogram") << "Command4" << QRect(24, 328, 137, 73);
+    QTest::newRow("exit") << "Command6" << QRect(24, 456, 137, 73);
+    QTest::newRow("about") << "Command5" << QRect(352, 456, 121, 73);
+}
+
+void tst_Layouts::menuButtonRectangles()
+{
+    QFETCH(QString, button);
+    QFETCH(QRect, pixels);
+    Session s;
+    ui::Form& menu = s.open(FormName::Form1);
+    auto* widget = menu.findChild<QPushButton*>(button);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), pixels);
+}
+
+void tst_Layouts::tabPassesOverLabelsAndWraps()
+{
+    Session s;
+    ui::Form& menu = s.open(FormName::Form1);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    const char* expected[] = {"Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"};
+    for (const char* name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
+}
+
+QTEST_MAIN(tst_Layouts)
+#include "tst_layouts.moc"

@@ -1,0 +1,75 @@
+#include "support/session.h"
+
+#include "ui/appearance.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+// The same application set-up as main(), once per test process.
+void prepareApplication()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::installFontSubstitutes();
+}
+
+}  // namespace
+
+Session::Session(numeric::NumberFormat format) : nav(format)
+{
+    prepareApplication();
+    nav.setReporter([this](ui::Form*, numeric::FaultKind kind) { faults.push_back(kind); });
+    nav.setOnEnd([this] { ended = true; });
+}
+
+Session::~Session()
+{
+    settle();
+}
+
+ui::Form& Session::open(ui::FormName name)
+{
+    nav.show(name);
+    ui::Form* form = nav.window(name);
+    Q_ASSERT(form);
+    return *form;
+}
+
+void Session::click(ui::Form& form, ui::ControlName button)
+{
+    QWidget* widget = form.widget(button);
+    Q_ASSERT(widget);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void Session::type(ui::Form& form, ui::ControlName box, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(form.widget(box));
+    // insert() would bypass read-only; tests of read-only boxes send real keys instead.
+    Q_ASSERT(edit && !edit->isReadOnly());
+    edit->selectAll();
+    if (text.isEmpty())
+        edit->del();
+    else
+        edit->insert(text);
+}
+
+void Session::closeFromTitleBar(ui::Form& form)
+{
+    form.close();
+}
+
+void Session::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
