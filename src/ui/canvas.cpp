@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QTextLayout>
 #include <QTextOption>
 #include <qdrawutil.h>
 
@@ -44,12 +45,20 @@ QPixmap pictureFromResource(std::string_view path)
 
 }  // namespace
 
-Canvas::Canvas(Form& form) : QWidget(&form), m_form(form)
+Canvas::Canvas(Form& form) : QWidget(&form), m_form(form), m_captionLayouts(form.layout().controls.size())
 {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::NoFocus);
     if (!form.layout().picture.empty())
         m_picture = pictureFromResource(form.layout().picture);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::captionChanged(int row)
+{
+    m_captionLayouts[static_cast<std::size_t>(row)].reset();
+    update(m_form.pixelRect(m_form.layout().controls[static_cast<std::size_t>(row)]));
 }
 
 void Canvas::paintEvent(QPaintEvent* event)
@@ -65,7 +74,7 @@ void Canvas::paintEvent(QPaintEvent* event)
         const ControlRow& row = rows[static_cast<std::size_t>(i)];
         switch (row.kind) {
         case ControlKind::Label:
-            paintLabel(painter, row, m_form.currentCaption(i));
+            paintLabel(painter, i);
             break;
         case ControlKind::Line:
             paintLine(painter, row);
@@ -80,8 +89,9 @@ void Canvas::paintEvent(QPaintEvent* event)
     }
 }
 
-void Canvas::paintLabel(QPainter& painter, const ControlRow& row, const QString& caption) const
+void Canvas::paintLabel(QPainter& painter, int index)
 {
+    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
     const QRect box = m_form.pixelRect(row);
     const Appearance& look = row.look;
     if (!look.transparentBack)
@@ -91,18 +101,38 @@ void Canvas::paintLabel(QPainter& painter, const ControlRow& row, const QString&
         qDrawWinPanel(&painter, box, palette(), /*sunken=*/true);
         textBox = box.adjusted(2, 2, -2, -2);
     }
-    if (caption.isEmpty())
+    if (m_form.currentCaption(index).isEmpty())
         return;
 
-    QTextOption option(horizontalAlignment(look.alignment) | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     painter.save();
     painter.setClipRect(textBox, Qt::IntersectClip);  // lines below the bottom edge are cut off
-    painter.setFont(fontOf(look.font));
     painter.setPen(colourOf(look.text, SystemColour::ButtonText));
-    painter.drawText(QRectF(textBox), caption, option);
+    captionLayout(index, textBox).draw(&painter, textBox.topLeft());
     painter.restore();
+}
+
+const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
+{
+    auto& cached = m_captionLayouts[static_cast<std::size_t>(index)];
+    if (cached)
+        return *cached;
+    // Laid out line by line here rather than by QPainter::drawText, which
+    // places right-to-left lines that end in blanks too far from the right edge.
+    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
+    cached = std::make_unique<QTextLayout>(m_form.currentCaption(index), fontOf(row.look.font), this);
+    QTextOption option(horizontalAlignment(row.look.alignment));
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    cached->setTextOption(option);
+    cached->beginLayout();
+    qreal y = 0;
+    for (QTextLine line = cached->createLine(); line.isValid(); line = cached->createLine()) {
+        line.setLineWidth(textBox.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    cached->endLayout();
+    return *cached;
 }
 
 void Canvas::paintLine(QPainter& painter, const ControlRow& row) const

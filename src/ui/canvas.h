@@ -6,6 +6,11 @@
 
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
+class QTextLayout;
+
 namespace ui {
 
 class Form;
@@ -15,17 +20,25 @@ class Canvas : public QWidget {
     Q_OBJECT
 public:
     explicit Canvas(Form& form);
+    ~Canvas() override;
+
+    // A label's caption changed: its laid-out lines are stale.
+    void captionChanged(int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintLabel(QPainter& painter, const ControlRow& row, const QString& caption) const;
+    void paintLabel(QPainter& painter, int row);
+    const QTextLayout& captionLayout(int row, const QRect& textBox);
     void paintLine(QPainter& painter, const ControlRow& row) const;
     void paintShape(QPainter& painter, const ControlRow& row) const;
 
     Form& m_form;
     QPixmap m_picture;
+    // Captions laid out once and kept until they change: labels repaint often
+    // (every window move or overlap), their texts rarely change.
+    std::vector<std::unique_ptr<QTextLayout>> m_captionLayouts;
 };
 
 }  // namespace ui

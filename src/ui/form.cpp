@@ -190,7 +190,7 @@ void Form::setCaption(ControlName label, const QString& caption)
 {
     const auto row = static_cast<std::size_t>(requireRow(label, ControlKind::Label));
     m_captions[row] = caption;
-    m_canvas->update(pixelRect(m_layout.controls[row]));
+    m_canvas->captionChanged(int(row));
 }
 
 void Form::resizeEvent(QResizeEvent*)
