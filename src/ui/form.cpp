@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/canvas.h"
 
@@ -77,6 +78,8 @@ void Form::build(const FormDefinition& definition)
 
     m_captions.reserve(rows.size());
     m_widgets.assign(rows.size(), nullptr);
+    m_standIns.assign(rows.size(), nullptr);
+    installAccessibility();
     m_canvas = new Canvas(*this);
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
@@ -112,6 +115,12 @@ void Form::build(const FormDefinition& definition)
             }
             widget = button;
         }
+        if (row.kind == ControlKind::Label && (!row.text.empty() || row.look.singleBorder)) {
+            auto* standIn = new LabelStandIn(m_captions.back(), this);
+            standIn->setObjectName(objectNameOf(row.control));
+            standIn->setGeometry(pixelRect(row));
+            m_standIns[i] = standIn;
+        }
         if (widget) {
             widget->setObjectName(objectNameOf(row.control));
             widget->setFont(fontOf(row.look.font));
@@ -121,6 +130,10 @@ void Form::build(const FormDefinition& definition)
             tabOrder.emplace_back(row.tab, widget);
         }
     }
+
+    for (const SpokenName& spoken : definition.spokenNames)
+        if (QWidget* widget = this->widget(spoken.control))
+            widget->setAccessibleName(fromUtf8(spoken.name));
 
     // Labels hold tab indexes too, but only boxes and buttons take the focus;
     // Qt's focus chain wraps from the last back to the first by itself.
@@ -136,6 +149,10 @@ void Form::build(const FormDefinition& definition)
         resize(width, height);
     m_canvas->setGeometry(rect());
     m_canvas->lower();
+    // Boxes and buttons lie in front of every label's stand-in, as of every drawn control.
+    for (QWidget* widget : m_widgets)
+        if (widget)
+            widget->raise();
 }
 
 void Form::focusFirst()
@@ -191,6 +208,8 @@ void Form::setCaption(ControlName label, const QString& caption)
     const auto row = static_cast<std::size_t>(requireRow(label, ControlKind::Label));
     m_captions[row] = caption;
     m_canvas->captionChanged(int(row));
+    if (m_standIns[row])
+        static_cast<LabelStandIn*>(m_standIns[row])->setCaption(caption);
 }
 
 void Form::resizeEvent(QResizeEvent*)

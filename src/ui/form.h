@@ -30,9 +30,17 @@ struct ClickBinding {
     ClickHandler handler;
 };
 
+// What a screen reader says for a text box: boxes have no caption of their
+// own, a sighted pupil reads them by the formula word above them.
+struct SpokenName {
+    ControlName control;
+    std::string_view name;  // UTF-8
+};
+
 struct FormDefinition {
     const WindowLayout& layout;
     std::span<const ClickBinding> clicks = {};
+    std::span<const SpokenName> spokenNames = {};
 };
 
 class Form : public QWidget {
@@ -82,6 +90,7 @@ private:
     Canvas* m_canvas = nullptr;
     std::vector<QString> m_captions;   // one per row; used by labels
     std::vector<QWidget*> m_widgets;   // one per row; text boxes and buttons only
+    std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find
     QWidget* m_firstInTabOrder = nullptr;
     bool m_unloading = false;
     friend class Canvas;
