@@ -21,7 +21,8 @@
 //   radix prefix. Group separators stand only in the whole part: a first group
 //   of one to three digits, then groups of exactly three ("1,234,567"; not
 //   "1,5" or "12,34,567"). Where the regional group separator is a no-break
-//   space, a plain blank also groups. "5." and ".5" are numbers, "." is not.
+//   space, a plain blank also groups; one equal to the decimal separator, a
+//   digit, a sign or E groups nothing. "5." and ".5" are numbers, "." is not.
 // - A number beyond the double range (1e999, or &H followed by 300 F) is an
 //   overflow fault in either reading; one too small for a subnormal reads as
 //   zero, since underflow is no fault.
@@ -30,7 +31,8 @@
 // - Number texts: plain digits from 1E-04 up to below 1E+15 in magnitude,
 //   exponent form outside ("1E-05", "1.5E+20"), decided after rounding to 15
 //   digits. A magnitude below one keeps its zero before the separator in both
-//   texts ("0.5", " 0.5").
+//   texts ("0.5", " 0.5"). Infinity and NaN, which the fault check keeps from
+//   every box, would be written "inf" and "nan".
 // - readBackNumber takes both the regional separator and the period as the
 //   decimal point (at most one of them); with the period it is lenientNumber.
 
