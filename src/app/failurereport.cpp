@@ -13,7 +13,7 @@ QString failureMessage(numeric::FaultKind kind)
 {
     switch (kind) {
     case numeric::FaultKind::TypeMismatch:
-        return QStringLiteral("عدم تطابق النوع: النص المكتوب في خانة العرض ليس عددًا.\nاكتب عددًا مثل 4 أو 2.5 ثم اضغط موافق مرة أخرى.");
+        return QStringLiteral("عدم تطابق النوع: إحدى الخانات لا تحتوي على عدد.\nاكتب في كل خانة عددًا مثل 4 أو 2.5 ثم اضغط موافق مرة أخرى.");
     case numeric::FaultKind::Overflow:
         return QStringLiteral("فيض: الناتج أكبر من أكبر عدد يستطيع البرنامج حسابه.\nجرّب أطوالًا أصغر.");
     }

@@ -18,8 +18,8 @@ constexpr FontMapping kFontMappings[] = {
     {"Al-Hadith2", {"Tholoth", "Amiri", "DejaVu Sans"}},
     {"Shurooq 03", {"Rasheeq", "KacstTitle", "DejaVu Sans"}},
     {"AL-Mohanad Bold", {"KacstBook", "Noto Naskh Arabic", "DejaVu Sans"}},
-    {"Simplified Arabic", {"Noto Sans Arabic", "KacstOffice", "DejaVu Sans"}},
-    {"MS Sans Serif", {"DejaVu Sans", "Noto Sans Arabic", "DejaVu Sans"}},
+    {"Simplified Arabic", {"Amiri", "KacstOffice", "DejaVu Sans"}},
+    {"MS Sans Serif", {"Noto Sans", "Amiri", "DejaVu Sans"}},
 };
 
 constexpr char kDefaultFamily[] = "MS Sans Serif";
@@ -90,7 +90,7 @@ QStringList substitutesOf(const QString& family)
         if (family == QLatin1String(mapping.family)) {
             QStringList faces;
             for (const char* face : mapping.faces)
-                if (!faces.contains(QLatin1String(face)))
+                if (face)
                     faces << QString::fromLatin1(face);
             return faces;
         }

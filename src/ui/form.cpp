@@ -21,18 +21,20 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-Qt::Alignment boxAlignment(Alignment alignment)
+// QLineEdit mirrors left and right for a right-to-left box and ignores
+// Qt::AlignAbsolute (its paint code then falls back to the left edge), so the
+// edge is mirrored here in advance: the box then stands where its row says.
+Qt::Alignment boxAlignment(Alignment alignment, bool rightToLeft)
 {
-    // Absolute, or Qt would put right-aligned Arabic against the left edge.
     switch (alignment) {
-    case Alignment::Right:
-        return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
     case Alignment::Centre:
         return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Alignment::Right:
+        return (rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     case Alignment::Left:
         break;
     }
-    return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+    return (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 QString objectNameOf(const ControlName& control)
@@ -88,9 +90,13 @@ void Form::build(const FormDefinition& definition)
         m_captions.push_back(fromUtf8(row.text));
         QWidget* widget = nullptr;
         if (row.kind == ControlKind::TextBox) {
-            auto* box = new QLineEdit(m_captions.back(), this);
+            auto* box = new QLineEdit(this);
+            // The direction must come before the text, or the text keeps the
+            // window's right-to-left reading.
+            box->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            box->setText(m_captions.back());
             box->setReadOnly(row.look.readOnly);
-            box->setAlignment(boxAlignment(row.look.alignment));
+            box->setAlignment(boxAlignment(row.look.alignment, row.look.rightToLeft));
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, colourOf(row.look.back, SystemColour::Window));
             palette.setColor(QPalette::Text, colourOf(row.look.text, SystemColour::WindowText));
@@ -98,7 +104,9 @@ void Form::build(const FormDefinition& definition)
             box->setCursorPosition(0);
             widget = box;
         } else if (row.kind == ControlKind::CommandButton) {
-            auto* button = new QPushButton(m_captions.back(), this);
+            auto* button = new QPushButton(this);
+            button->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            button->setText(m_captions.back());
             button->setAutoDefault(false);
             QPalette palette = button->palette();
             palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
@@ -124,7 +132,6 @@ void Form::build(const FormDefinition& definition)
         if (widget) {
             widget->setObjectName(objectNameOf(row.control));
             widget->setFont(fontOf(row.look.font));
-            widget->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             widget->setGeometry(pixelRect(row));
             m_widgets[i] = widget;
             tabOrder.emplace_back(row.tab, widget);
