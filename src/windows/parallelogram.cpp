@@ -130,11 +130,27 @@ constexpr ui::ClickBinding kClicks[] = {
     {"Command5", &clearPerimeter},
 };
 
+// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+constexpr ui::SpokenName kSpokenNames[] = {
+    {"Text4", "المساحة: طول القاعدة"},
+    {"Text5", "المساحة: طول الارتفاع"},
+    {"Text7", "المحيط: طول الضلع الأكبر"},
+    {"Text8", "المحيط: طول الضلع الأصغر"},
+    {"Text10(0)", "المحيط: العدد 2"},
+    {"Text10(1)", "المحيط: العدد 2"},
+    {"Text6", "المحيط: الضلع الأكبر + الضلع الأصغر"},
+    {"Text9", "المحيط: الناتج"},
+    {"Text1", "الضلع الأصغر"},
+    {"Text2(0)", "الضلع الأكبر"},
+    {"Text3", "الإرتفاع"},
+    {"Text2(1)", "القاعدة"},
+};
+
 }  // namespace
 
 const ui::FormDefinition& parallelogram()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks};
+    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
     return definition;
 }
 

@@ -133,11 +133,27 @@ constexpr ui::ClickBinding kClicks[] = {
     {"Command5", &clearPerimeter},
 };
 
+// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+constexpr ui::SpokenName kSpokenNames[] = {
+    {"Text4", "المساحة: الطول"},
+    {"Text5", "المساحة: العرض"},
+    {"Text7", "المحيط: الطول"},
+    {"Text8", "المحيط: العرض"},
+    {"Text10(0)", "المحيط: العدد 2"},
+    {"Text10(1)", "المحيط: العدد 2"},
+    {"Text6", "المحيط: الطول + العرض"},
+    {"Text9", "المحيط: الناتج"},
+    {"Text1", "الضلعان المساويان لعرضه"},
+    {"Text2", "الضلعان المساويان لطوله"},
+    {"Text3", "قطراه"},
+    {"Text11", "هل تعلم؟؟"},
+};
+
 }  // namespace
 
 const ui::FormDefinition& rectangle()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks};
+    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
     return definition;
 }
 

@@ -125,11 +125,25 @@ constexpr ui::ClickBinding kClicks[] = {
     {"Command5", &clearPerimeter},
 };
 
+// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+constexpr ui::SpokenName kSpokenNames[] = {
+    {"Text4", "المساحة: طول القطر الأول"},
+    {"Text5", "المساحة: طول القطر الثاني"},
+    {"Text14", "المساحة: حاصل ضرب القطرين"},
+    {"Text15", "المساحة: الناتج"},
+    {"Text13", "العدد 2"},
+    {"Text7", "المحيط: طول الضلع"},
+    {"Text10(0)", "المحيط: العدد 4"},
+    {"Text9", "المحيط: الناتج"},
+    {"Text1", "طول القطر الأول"},
+    {"Text2", "طول القطر الثاني"},
+};
+
 }  // namespace
 
 const ui::FormDefinition& rhombus()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks};
+    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
     return definition;
 }
 

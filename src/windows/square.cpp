@@ -115,11 +115,24 @@ constexpr ui::ClickBinding kClicks[] = {
     {"Command5", &clearPerimeter},
 };
 
+// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+constexpr ui::SpokenName kSpokenNames[] = {
+    {"Text4", "المساحة: طول الضلع"},
+    {"Text5", "المساحة: طول الضلع مرة ثانية"},
+    {"Text7", "المحيط: طول الضلع"},
+    {"Text8", "المحيط: العدد 4"},
+    {"Text6", "المحيط: الناتج"},
+    {"Text1", "الضلعان المساويان لعرضه"},
+    {"Text2", "الضلعان المساويان لطوله"},
+    {"Text3", "قطراه"},
+    {"Text11", "هل تعلم؟؟"},
+};
+
 }  // namespace
 
 const ui::FormDefinition& square()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks};
+    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
     return definition;
 }
 

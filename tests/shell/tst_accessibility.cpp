@@ -1,0 +1,142 @@
+// What a screen reader finds in each window: every box and button with a
+// meaningful name, every visible label as static text at its rectangle, the
+// failure report as an alert, and the keyboard alone enough to work.
+
+#include "app/failurereport.h"
+#include "support/session.h"
+#include "windows/windows.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using ui::ControlKind;
+using ui::FormName;
+
+Q_DECLARE_METATYPE(ui::FormName)
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void windows_data();
+    void everyControlIsNamed_data() { windows_data(); }
+    void everyControlIsNamed();
+    void spokenNamesNameRealBoxes_data() { windows_data(); }
+    void spokenNamesNameRealBoxes();
+    void resultLabelSpeaksItsNewCaption();
+    void failureReportIsAnAlert();
+    void spaceOnFocusedButtonClicks();
+};
+
+void tst_Accessibility::windows_data()
+{
+    QTest::addColumn<FormName>("name");
+    for (int i = 1; i <= 6; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(i))) << static_cast<FormName>(i);
+}
+
+void tst_Accessibility::everyControlIsNamed()
+{
+    QFETCH(FormName, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const ui::ControlRow& row : form.layout().controls) {
+        const QString id = fromUtf8(row.control.name) + QString::number(row.control.index);
+        const QString stored = fromUtf8(row.text);
+        switch (row.kind) {
+        case ControlKind::TextBox: {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.widget(row.control));
+            QVERIFY2(box, qPrintable(id));
+            QCOMPARE(box->role(), QAccessible::EditableText);
+            QVERIFY2(!box->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(id));
+            break;
+        }
+        case ControlKind::CommandButton: {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.widget(row.control));
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(button->text(QAccessible::Name), stored);
+            break;
+        }
+        case ControlKind::Label: {
+            // Visible labels are found by their caption; empty frames are decoration.
+            auto* standIn = form.findChild<QWidget*>(row.control.index < 0 ? fromUtf8(row.control.name)
+                                                                           : QStringLiteral("%1(%2)").arg(fromUtf8(row.control.name)).arg(row.control.index));
+            if (stored.isEmpty() && !row.look.singleBorder) {
+                QVERIFY2(!standIn, qPrintable(id));
+                break;
+            }
+            QVERIFY2(standIn, qPrintable(id));
+            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(standIn);
+            QCOMPARE(label->role(), QAccessible::StaticText);
+            QCOMPARE(label->text(QAccessible::Name), stored);
+            QCOMPARE(label->rect(), QRect(form.mapToGlobal(form.pixelRect(row).topLeft()), form.pixelRect(row).size()));
+            break;
+        }
+        case ControlKind::Line:
+        case ControlKind::Shape:
+            break;
+        }
+    }
+}
+
+void tst_Accessibility::spokenNamesNameRealBoxes()
+{
+    QFETCH(FormName, name);
+    const ui::FormDefinition& definition = windows::definitionOf(name);
+    for (const ui::SpokenName& spoken : definition.spokenNames) {
+        const auto& rows = definition.layout.controls;
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ui::ControlRow& r) { return r.control == spoken.control; });
+        QVERIFY2(row != rows.end() && row->kind == ControlKind::TextBox, spoken.control.name.data());
+    }
+}
+
+void tst_Accessibility::resultLabelSpeaksItsNewCaption()
+{
+    Session s;
+    s.click(s.open(FormName::Form1), "Command1");
+    ui::Form& rectangle = *s.window(FormName::Form2);
+    s.type(rectangle, "Text4", QStringLiteral("5"));
+    s.type(rectangle, "Text5", QStringLiteral("3"));
+    s.click(rectangle, "Command2");
+    auto* label = rectangle.findChild<QWidget*>(QStringLiteral("Label19"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+             QStringLiteral("مساحة المستطيل تساوي: 15"));
+}
+
+void tst_Accessibility::failureReportIsAnAlert()
+{
+    Session s;
+    ui::Form& menu = s.open(FormName::Form1);
+    app::showFailureReport(&menu, numeric::FaultKind::TypeMismatch);
+    auto* report = menu.findChild<QMessageBox*>();
+    QVERIFY(report);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(report);
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QVERIFY(report->text().startsWith(QStringLiteral("عدم تطابق النوع")));
+    report->close();
+}
+
+void tst_Accessibility::spaceOnFocusedButtonClicks()
+{
+    Session s;
+    ui::Form& menu = s.open(FormName::Form1);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the square button
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(s.window(FormName::Form3));
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
