@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
-ensure_packages "${ZELVANI_PACKAGES[@]}"
+ensure_packages "${ZELVANI_PACKAGES[@]}" "${ZELVANI_TEST_PACKAGES[@]}"
 build_program build
 export QT_QPA_PLATFORM=offscreen
 # Qt complains on every start without a private runtime folder; give it one.

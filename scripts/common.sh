@@ -8,6 +8,12 @@ ZELVANI_PACKAGES=(
     fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
 )
 
+# What the packaging tests run: the freedesktop validators, the shared-library
+# scan behind the Debian package's dependencies, and file(1) for icon sizes.
+ZELVANI_TEST_PACKAGES=(
+    desktop-file-utils appstream dpkg-dev file
+)
+
 ensure_packages() {
     local missing=()
     for package in "$@"; do

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Installs the program the two ways a user would get it, a plain install and
+# the Debian package, checks the desktop files with the freedesktop
+# validators, and starts the packaged executable to see the menu painted.
+#
+# Usage: test-package.sh SOURCE_DIR BUILD_DIR VERSION APP_ID
+set -euo pipefail
+
+source_dir=$1
+build_dir=$2
+version=$3
+app_id=$4
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The files every install must hold, relative to the prefix.
+expected=(
+    bin/zelvani
+    "share/applications/$app_id.desktop"
+    "share/metainfo/$app_id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+icon_sizes=(32 48 64 128 256)
+for size in "${icon_sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+
+echo "== cmake --install"
+DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
+root=$work/root/usr
+for file in "${expected[@]}"; do
+    [ -f "$root/$file" ] || fail "cmake --install did not put $file in place"
+done
+for size in "${icon_sizes[@]}"; do
+    file -b "$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
+        grep -q "^PNG image data, $size x $size," || fail "the ${size}x${size} icon is not a $size x $size PNG"
+done
+grep -qx "Icon=$app_id" "$root/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not name the installed icon $app_id"
+
+echo "== desktop-file-validate"
+desktop-file-validate "$root/share/applications/$app_id.desktop"
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
+# The tree check also finds the desktop entry the metainfo launches.
+echo "== appstreamcli validate-tree --no-net"
+appstreamcli validate-tree --no-net "$work/root"
+
+# The version is written by hand in the metadata and the Windows resources;
+# both must follow the project's.
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo has no release $version"
+rc_version=${version//./,}
+grep -Eq "^FILEVERSION +$rc_version\$" "$source_dir/packaging/zelvani.rc" ||
+    fail "zelvani.rc FILEVERSION is not $rc_version"
+grep -q "\"FileVersion\", *\"$version\"" "$source_dir/packaging/zelvani.rc" ||
+    fail "zelvani.rc FileVersion is not $version"
+
+echo "== cpack -G DEB"
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null
+debs=("$work"/package/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# Fonts are named by hand, Qt must come from the shared-library scan.
+for package in fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri \
+               libqt6widgets6 libqt6gui6 libqt6core6; do
+    grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "the package does not depend on $package"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for file in "${expected[@]}"; do
+    grep -qx "./usr/$file" <<<"$contents" || fail "the package does not hold /usr/$file"
+done
+
+echo "== the packaged executable, offscreen"
+dpkg-deb -x "$deb" "$work/extracted"
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+log=$work/zelvani.log
+# Qt's own painting log names each top-level window it draws; the program
+# itself prints nothing.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime QT_LOGGING_RULES='qt.widgets.painting=true' \
+    "$work/extracted/usr/bin/zelvani" >"$log" 2>&1 &
+app_pid=$!
+painted=
+for _ in $(seq 100); do
+    if grep -q 'Drawing .* of ui::Form(0x[0-9a-f]*, name="Form1")' "$log"; then
+        painted=yes
+        break
+    fi
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$painted" ]; then
+    grep -v '^qt\.widgets\.painting' "$log" >&2 || true
+    fail "the packaged executable did not paint the main menu"
+fi
+# Still running a moment after its first paint: it did not crash on start.
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "the packaged executable ended after showing the menu"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+echo "the main menu was painted"
