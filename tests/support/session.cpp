@@ -10,6 +10,17 @@
 
 namespace {
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so on every show;
+// that line would bury every message worth reading.
+void quietRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
+        return;
+    g_previousHandler(type, context, message);
+}
+
 // The same application set-up as main(), once per test process.
 void prepareApplication()
 {
@@ -17,6 +28,7 @@ void prepareApplication()
     if (prepared)
         return;
     prepared = true;
+    g_previousHandler = qInstallMessageHandler(&quietRaiseWarnings);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installFontSubstitutes();
