@@ -12,6 +12,9 @@ ZELVANI_PACKAGES=(
 # scan behind the Debian package's dependencies, and file(1) for icon sizes.
 ZELVANI_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file
+    # The screen-reader walk: a private X server and D-Bus session, the
+    # accessibility bus, and the AT-SPI client library for Python.
+    xvfb dbus-daemon at-spi2-core python3-pyatspi
 )
 
 ensure_packages() {

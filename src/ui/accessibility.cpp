@@ -6,10 +6,17 @@
 namespace ui {
 namespace {
 
-QAccessibleInterface* standInFactory(const QString& className, QObject* object)
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ui::LabelStandIn") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("ui::LabelStandIn"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    // A plain widget reports itself as a "filler", a mere grouping; a screen
+    // reader announces a window and its title only when it is a frame.
+    if (className == QLatin1String("ui::Form") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
@@ -31,7 +38,7 @@ void LabelStandIn::setCaption(const QString& caption)
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(&standInFactory);
+        QAccessible::installFactory(&accessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);

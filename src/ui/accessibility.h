@@ -1,7 +1,8 @@
 #pragma once
 // Labels are painted, not widgets, so a screen reader would not find them.
 // Each label a pupil can see gets an invisible stand-in widget at its
-// rectangle that reports itself as static text named by the caption.
+// rectangle that reports itself as static text named by the caption. Windows
+// report themselves as windows, so their titles are announced.
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ public:
     void setCaption(const QString& caption);
 };
 
-// Teaches Qt's accessibility to present stand-ins as labels. Idempotent.
+// Teaches Qt's accessibility to present stand-ins as labels and forms as windows. Idempotent.
 void installAccessibility();
 
 }  // namespace ui

@@ -52,6 +52,9 @@ void tst_Accessibility::everyControlIsNamed()
     Session s;
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), fromUtf8(form.layout().caption));
     for (const ui::ControlRow& row : form.layout().controls) {
         const QString id = fromUtf8(row.control.name) + QString::number(row.control.index);
         const QString stored = fromUtf8(row.text);
