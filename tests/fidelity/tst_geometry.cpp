@@ -1,0 +1,521 @@
+// Every control of the six windows where its stored row puts it, proved on the
+// pixels the window paints at 96 dpi. A model of each window is painted from
+// its rows alone, as plain rectangles and runs of pixels in stored order, and
+// the real window must match it wherever the model can tell what a pixel is.
+// Captions are checked by what taking them away changes, and the overlaps the
+// windows are known for by filling the labels with solid probe text.
+
+#include "support/session.h"
+#include "ui/appearance.h"
+#include "windows/windows.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using ui::ControlKind;
+using ui::ControlRow;
+using ui::FormName;
+
+Q_DECLARE_METATYPE(ui::FormName)
+
+namespace {
+
+// At 96 dpi a pixel is exactly 15 twips, and every stored value is a multiple of 15.
+constexpr int kTwips = 15;
+
+QRect pixelsOf(const ControlRow& row)
+{
+    return {row.left / kTwips, row.top / kTwips, row.width / kTwips, row.height / kTwips};
+}
+
+QString nameOf(const ControlRow& row)
+{
+    QString name = QString::fromUtf8(row.control.name.data(), qsizetype(row.control.name.size()));
+    if (row.control.index >= 0)
+        name += QStringLiteral("(%1)").arg(row.control.index);
+    return name;
+}
+
+ui::ControlName control(const QByteArray& written)
+{
+    return ui::ControlName::parse({written.constData(), static_cast<std::size_t>(written.size())});
+}
+
+bool isWidget(const ControlRow& row)
+{
+    return row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton;
+}
+
+bool isDiagonal(const ControlRow& line)
+{
+    return line.x1() != line.x2() && line.y1() != line.y2();
+}
+
+QImage render(QWidget& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of a horizontal or vertical line. A thin line covers both end pixels;
+// a wide one has flat ends that stop on its end points, and its width is
+// centred on the line's coordinate.
+QRect straightLinePixels(const ControlRow& line)
+{
+    const int w = line.look.lineWidth;
+    const int x1 = line.x1() / kTwips, y1 = line.y1() / kTwips, x2 = line.x2() / kTwips, y2 = line.y2() / kTwips;
+    const int shortenBy = w > 1 ? 1 : 0;
+    if (y1 == y2) {
+        const int across = y1 - w / 2;
+        return QRect(QPoint(std::min(x1, x2), across), QPoint(std::max(x1, x2) - shortenBy, across + w - 1));
+    }
+    const int across = x1 - w / 2;
+    return QRect(QPoint(across, std::min(y1, y2)), QPoint(across + w - 1, std::max(y1, y2) - shortenBy));
+}
+
+// The one-pixel outline of a shape; a square is centred in its box.
+QRect shapeOutline(const ControlRow& shape)
+{
+    int left = shape.left, top = shape.top, width = shape.width, height = shape.height;
+    if (shape.look.square) {
+        const int side = std::min(width, height);
+        left += (width - side) / 2;
+        top += (height - side) / 2;
+        width = height = side;
+    }
+    return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+}
+
+QRegion ring(const QRect& r, int thickness)
+{
+    return QRegion(r).subtracted(QRegion(r.adjusted(thickness, thickness, -thickness, -thickness)));
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// Where a row may put pixels: what lies in front of another control there.
+QRegion footprint(const ControlRow& row)
+{
+    switch (row.kind) {
+    case ControlKind::Line: {
+        const int reach = row.look.lineWidth / 2 + 1;
+        const QRect ends = QRect(QPoint(row.x1() / kTwips, row.y1() / kTwips), QPoint(row.x2() / kTwips, row.y2() / kTwips)).normalized();
+        return QRegion(ends.adjusted(-reach, -reach, reach, reach));
+    }
+    case ControlKind::Shape:
+        return ring(shapeOutline(row), 1);
+    default:
+        return QRegion(pixelsOf(row));
+    }
+}
+
+// What the rows alone say about each pixel of a window whose labels are all
+// captionless: the colour it must have, or nothing where the toolkit decides
+// (box and button faces, label borders, the slant of diagonal lines).
+class WindowModel {
+public:
+    WindowModel(const ui::WindowLayout& layout, QSize size)
+        : m_expected(size, QImage::Format_RGB32), m_owner(std::size_t(size.width() * size.height()), kBack),
+          m_known(m_owner.size(), true)
+    {
+        m_expected.fill(ui::systemColour(ui::SystemColour::ButtonFace));
+        if (!layout.picture.empty()) {
+            const QImage picture = QImage(QString::fromUtf8(layout.picture.data(), qsizetype(layout.picture.size())))
+                                       .convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < std::min(picture.height(), size.height()); ++y)
+                for (int x = 0; x < std::min(picture.width(), size.width()); ++x)
+                    m_expected.setPixel(x, y, picture.pixel(x, y));
+        }
+        const auto& rows = layout.controls;
+        for (int i = int(rows.size()) - 1; i >= 0; --i)
+            paint(rows[std::size_t(i)], i);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (isWidget(rows[i]))
+                forget(QRegion(pixelsOf(rows[i])), int(i));
+    }
+
+    static constexpr int kBack = -1;
+
+    bool known(QPoint p) const { return m_known[index(p)]; }
+    QRgb expected(QPoint p) const { return m_expected.pixel(p); }
+    int owner(QPoint p) const { return m_owner[index(p)]; }
+
+private:
+    std::size_t index(QPoint p) const { return std::size_t(p.y() * m_expected.width() + p.x()); }
+
+    void paint(const ControlRow& row, int i)
+    {
+        switch (row.kind) {
+        case ControlKind::Label:
+            // A transparent label without its caption paints nothing at all.
+            if (!row.look.transparentBack)
+                fill(QRegion(pixelsOf(row)), ui::colourOf(row.look.back, ui::SystemColour::ButtonFace), i);
+            if (row.look.singleBorder)
+                forget(ring(pixelsOf(row), 2), i);
+            break;
+        case ControlKind::Line: {
+            const QColor colour = ui::colourOf(row.look.text, ui::SystemColour::WindowText);
+            if (!isDiagonal(row)) {
+                fill(QRegion(straightLinePixels(row)), colour, i);
+                break;
+            }
+            const QPointF a(row.x1() / kTwips, row.y1() / kTwips), b(row.x2() / kTwips, row.y2() / kTwips);
+            const double reach = row.look.lineWidth / 2.0 + 1.0;
+            QRegion slant;
+            for (const QRect& r : footprint(row))
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        if (distanceToSegment(QPointF(x + 0.5, y + 0.5), a, b) <= reach)
+                            slant += QRect(x, y, 1, 1);
+            forget(slant, i);
+            break;
+        }
+        case ControlKind::Shape:
+            fill(ring(shapeOutline(row), 1), ui::systemColour(ui::SystemColour::WindowText), i);
+            break;
+        case ControlKind::TextBox:
+        case ControlKind::CommandButton:
+            break;
+        }
+    }
+
+    void fill(const QRegion& region, const QColor& colour, int owner) { set(region, owner, true, colour.rgb()); }
+    void forget(const QRegion& region, int owner) { set(region, owner, false, 0); }
+
+    void set(const QRegion& region, int owner, bool known, QRgb colour)
+    {
+        for (const QRect& r : region.intersected(m_expected.rect()))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QPoint p(x, y);
+                    m_owner[index(p)] = owner;
+                    m_known[index(p)] = known;
+                    if (known)
+                        m_expected.setPixel(p, colour);
+                }
+    }
+
+    QImage m_expected;
+    std::vector<int> m_owner;
+    std::vector<bool> m_known;
+};
+
+QRect changedBounds(const QImage& a, const QImage& b)
+{
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Counts the pixels of a region that pass a test.
+template <typename Test>
+int countPixels(const QRegion& region, Test test)
+{
+    int count = 0;
+    for (const QRect& r : region)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                count += test(QPoint(x, y)) ? 1 : 0;
+    return count;
+}
+
+// Only what a widget paints itself, over a plain colour.
+QImage renderAlone(QWidget& widget, const QColor& background)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(background);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Solid text that covers a label from edge to edge: full blocks, broken into
+// lines at the blanks between them.
+QString probeText()
+{
+    return QStringList(200, QStringLiteral("\u2588\u2588\u2588")).join(QLatin1Char(' '));
+}
+
+// A label's render with another caption, the stored one given back afterwards.
+QImage renderWithCaption(ui::Form& form, const ControlRow& label, const QString& caption)
+{
+    const QString kept = form.caption(label.control);
+    form.setCaption(label.control, caption);
+    QImage image = render(form);
+    form.setCaption(label.control, kept);
+    return image;
+}
+
+// Shows a window through the navigator and waits until it stands on the
+// screen at its final size: a maximized window grows only once it is shown.
+ui::Form* openOnScreen(Session& s, FormName name)
+{
+    ui::Form& form = s.open(name);
+    const bool settled = QTest::qWaitFor([&] {
+        return form.isVisible() && (!form.layout().maximized || form.frameGeometry().size() == form.screen()->availableGeometry().size());
+    });
+    return settled && QTest::qWaitForWindowExposed(&form) ? &form : nullptr;
+}
+
+struct Renders {
+    QImage filled, empty;
+};
+
+// A label drawn alone on a window of the same size, with a caption and without.
+Renders renderAlone(Session& s, const ui::Form& window, const ControlRow& row, const QString& caption)
+{
+    const ControlRow only[] = {row};
+    ui::WindowLayout layout = window.layout();
+    layout.picture = {};
+    layout.controls = only;
+    const ui::FormDefinition definition{layout};
+    ui::Form alone(definition, s.nav);
+    alone.resize(window.size());
+    alone.setCaption(row.control, caption);
+    Renders renders{render(alone), {}};
+    alone.setCaption(row.control, QString());
+    renders.empty = render(alone);
+    return renders;
+}
+
+void saveForInspection(const QImage& image, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("ZELVANI_SAVE_GRABS"))
+        image.save(name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class tst_Geometry : public QObject {
+    Q_OBJECT
+private slots:
+    void windows_data();
+    void drawnLayerMatchesRows_data() { windows_data(); }
+    void drawnLayerMatchesRows();
+    void liveControlsLieInFront_data() { windows_data(); }
+    void liveControlsLieInFront();
+    void captionsStayInsideTheirLabels_data() { windows_data(); }
+    void captionsStayInsideTheirLabels();
+    void overlapsStackByStoredNumber_data();
+    void overlapsStackByStoredNumber();
+};
+
+void tst_Geometry::windows_data()
+{
+    QTest::addColumn<FormName>("name");
+    QTest::newRow("menu") << FormName::Form1;
+    QTest::newRow("rectangle") << FormName::Form2;
+    QTest::newRow("square") << FormName::Form3;
+    QTest::newRow("rhombus") << FormName::Form4;
+    QTest::newRow("parallelogram") << FormName::Form5;
+    QTest::newRow("about") << FormName::Form6;
+}
+
+// Back colour, picture, every label's back colour over exactly its rectangle,
+// every straight line and shape outline to the pixel, all stacked by stored
+// number; diagonal lines by their end points.
+void tst_Geometry::drawnLayerMatchesRows()
+{
+    QFETCH(FormName, name);
+    Session s;
+    ui::Form* window = openOnScreen(s, name);
+    QVERIFY(window);
+    ui::Form& form = *window;
+    QCOMPARE(form.logicalDpiX(), 96);
+    const auto& rows = form.layout().controls;
+    for (const ControlRow& row : rows)
+        if (row.kind == ControlKind::Label)
+            form.setCaption(row.control, QString());
+    const QImage image = render(form);
+    saveForInspection(image, QStringLiteral("geometry_%1").arg(int(name)));
+
+    const WindowModel model(form.layout(), image.size());
+    int mismatches = 0;
+    QString first;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint p(x, y);
+            if (!model.known(p) || model.expected(p) == image.pixel(p))
+                continue;
+            if (mismatches++ == 0)
+                first = QStringLiteral("(%1, %2) of %3: expected %4, painted %5")
+                            .arg(x)
+                            .arg(y)
+                            .arg(model.owner(p) == WindowModel::kBack ? QStringLiteral("the back") : nameOf(rows[std::size_t(model.owner(p))]))
+                            .arg(QColor(model.expected(p)).name(), QColor(image.pixel(p)).name());
+        }
+    QVERIFY2(mismatches == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(mismatches).arg(first)));
+
+    // A slanting line's run is the toolkit's, but it must reach both end points
+    // wherever nothing else lies in front of them.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ControlRow& line = rows[i];
+        if (line.kind != ControlKind::Line || !isDiagonal(line))
+            continue;
+        const QRgb colour = ui::colourOf(line.look.text, ui::SystemColour::WindowText).rgb();
+        for (const QPoint end : {QPoint(line.x1(), line.y1()) / kTwips, QPoint(line.x2(), line.y2()) / kTwips}) {
+            if (!image.rect().contains(end))
+                continue;
+            const int owner = model.owner(end);
+            if (owner < 0 || rows[std::size_t(owner)].kind != ControlKind::Line
+                || ui::colourOf(rows[std::size_t(owner)].look.text, ui::SystemColour::WindowText).rgb() != colour)
+                continue;
+            bool reached = false;
+            for (const QPoint p : {end, end - QPoint(1, 0), end - QPoint(0, 1), end - QPoint(1, 1)})
+                reached = reached || image.pixel(p) == colour;
+            QVERIFY2(reached, qPrintable(QStringLiteral("%1 misses its end point (%2, %3)").arg(nameOf(line)).arg(end.x()).arg(end.y())));
+        }
+    }
+}
+
+// Boxes and buttons stand at their rows' rectangles in front of everything
+// drawn: wherever a widget paints (Fusion leaves the corner pixels of its
+// rounded frames unpainted), the window shows exactly what it paints alone.
+void tst_Geometry::liveControlsLieInFront()
+{
+    QFETCH(FormName, name);
+    Session s;
+    ui::Form* window = openOnScreen(s, name);
+    QVERIFY(window);
+    const QImage image = render(*window);
+    for (const ControlRow& row : window->layout().controls) {
+        if (!isWidget(row))
+            continue;
+        QWidget* widget = window->widget(row.control);
+        const QRect rect = pixelsOf(row);
+        const QImage onBlack = renderAlone(*widget, Qt::black), onWhite = renderAlone(*widget, Qt::white);
+        int painted = 0, differing = 0;
+        for (int y = 0; y < rect.height(); ++y)
+            for (int x = 0; x < rect.width(); ++x) {
+                if (onBlack.pixel(x, y) != onWhite.pixel(x, y))
+                    continue;
+                ++painted;
+                differing += image.pixel(rect.topLeft() + QPoint(x, y)) != onBlack.pixel(x, y);
+            }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(nameOf(row)).arg(differing)));
+        QVERIFY2(painted * 10 > rect.width() * rect.height() * 9, qPrintable(nameOf(row)));
+    }
+}
+
+// Each caption paints inside its label's rectangle and nowhere else, and
+// something of it shows.
+void tst_Geometry::captionsStayInsideTheirLabels()
+{
+    QFETCH(FormName, name);
+    Session s;
+    ui::Form* window = openOnScreen(s, name);
+    QVERIFY(window);
+    ui::Form& form = *window;
+    const QImage image = render(form);
+    for (const ControlRow& row : form.layout().controls) {
+        if (row.kind != ControlKind::Label || row.text.empty())
+            continue;
+        const QRect changed = changedBounds(image, renderWithCaption(form, row, QString()));
+        QVERIFY2(!changed.isEmpty(), qPrintable(nameOf(row) + QStringLiteral(" shows nothing of its caption")));
+        QVERIFY2(pixelsOf(row).contains(changed),
+                 qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5")
+                                .arg(nameOf(row))
+                                .arg(changed.x())
+                                .arg(changed.y())
+                                .arg(changed.width())
+                                .arg(changed.height())));
+    }
+}
+
+void tst_Geometry::overlapsStackByStoredNumber_data()
+{
+    QTest::addColumn<FormName>("name");
+    QTest::addColumn<QByteArray>("front");
+    QTest::addColumn<QByteArray>("back");
+    // The description reaches over the edges of three button frames.
+    QTest::newRow("menu Label2 over Label1(1)") << FormName::Form1 << QByteArray("Label2") << QByteArray("Label1(1)");
+    QTest::newRow("menu Label2 over Label1(2)") << FormName::Form1 << QByteArray("Label2") << QByteArray("Label1(2)");
+    QTest::newRow("menu Label2 over Label1(3)") << FormName::Form1 << QByteArray("Label2") << QByteArray("Label1(3)");
+    // The definition's box against the headings at its two ends.
+    QTest::newRow("rectangle Label10 over Label12") << FormName::Form2 << QByteArray("Label10") << QByteArray("Label12");
+    QTest::newRow("rectangle Label12 over Label11") << FormName::Form2 << QByteArray("Label12") << QByteArray("Label11");
+    QTest::newRow("square Label10 over Label12") << FormName::Form3 << QByteArray("Label10") << QByteArray("Label12");
+    QTest::newRow("square Label1(1) over Label12") << FormName::Form3 << QByteArray("Label1(1)") << QByteArray("Label12");
+    QTest::newRow("square Label1(4) over Label12") << FormName::Form3 << QByteArray("Label1(4)") << QByteArray("Label12");
+    QTest::newRow("rhombus Label12 over Label10") << FormName::Form4 << QByteArray("Label12") << QByteArray("Label10");
+    QTest::newRow("parallelogram Label10 over Label12") << FormName::Form5 << QByteArray("Label10") << QByteArray("Label12");
+    // A bordered label lying exactly under a box.
+    QTest::newRow("rhombus Text15 over Label18") << FormName::Form4 << QByteArray("Text15") << QByteArray("Label18");
+}
+
+// Where two controls overlap and nothing else lies in front of them, the back
+// label's text never shows through an opaque front control, a transparent
+// front label lets the back label's colour show between its letters, and the
+// front label's text shows wherever it paints when drawn alone.
+void tst_Geometry::overlapsStackByStoredNumber()
+{
+    QFETCH(FormName, name);
+    QFETCH(QByteArray, front);
+    QFETCH(QByteArray, back);
+    Session s;
+    ui::Form* window = openOnScreen(s, name);
+    QVERIFY(window);
+    ui::Form& form = *window;
+    const auto& rows = form.layout().controls;
+    const int f = form.rowOf(control(front)), b = form.rowOf(control(back));
+    QVERIFY(f >= 0 && b >= 0);
+    const ControlRow& frontRow = rows[std::size_t(f)];
+    const ControlRow& backRow = rows[std::size_t(b)];
+    QCOMPARE(backRow.kind, ControlKind::Label);
+
+    QRegion overlap = QRegion(pixelsOf(frontRow).intersected(pixelsOf(backRow)));
+    for (const ControlRow& other : rows) {
+        // Nothing lies in front of a box; boxes and lower numbers lie in front of a label.
+        if (!isWidget(frontRow) && (isWidget(other) || other.number < frontRow.number))
+            overlap -= footprint(other);
+    }
+    QVERIFY2(!overlap.isEmpty(), "the two controls do not overlap where they can be seen");
+    const QString probe = probeText();
+    const bool transparentFront = frontRow.kind == ControlKind::Label && frontRow.look.transparentBack;
+    int observed = 0;
+
+    if (transparentFront) {
+        const QImage bare = renderWithCaption(form, frontRow, QString());
+        const QRgb backColour = ui::colourOf(backRow.look.back, ui::SystemColour::ButtonFace).rgb();
+        QCOMPARE(countPixels(overlap, [&](QPoint p) { return bare.pixel(p) != backColour; }), 0);
+        observed += countPixels(overlap, [](QPoint) { return true; });
+    } else {
+        const QImage filled = renderWithCaption(form, backRow, probe);
+        const QImage empty = renderWithCaption(form, backRow, QString());
+        const Renders alone = renderAlone(s, form, backRow, probe);
+        const int wouldShow = countPixels(overlap, [&](QPoint p) { return alone.filled.pixel(p) != alone.empty.pixel(p); });
+        QCOMPARE(countPixels(overlap, [&](QPoint p) { return filled.pixel(p) != empty.pixel(p); }), 0);
+        observed += wouldShow;
+    }
+
+    if (frontRow.kind == ControlKind::Label) {
+        const QImage filled = renderWithCaption(form, frontRow, probe);
+        const QImage empty = renderWithCaption(form, frontRow, QString());
+        saveForInspection(filled, QStringLiteral("overlap_") + QString::fromLatin1(QTest::currentDataTag()));
+        const Renders alone = renderAlone(s, form, frontRow, probe);
+        const auto paintsAlone = [&](QPoint p) { return alone.filled.pixel(p) != alone.empty.pixel(p); };
+        const auto shows = [&](QPoint p) { return filled.pixel(p) != empty.pixel(p); };
+        const int paints = countPixels(overlap, paintsAlone);
+        const int shown = countPixels(overlap, [&](QPoint p) { return paintsAlone(p) && shows(p); });
+        // Edge pixels of a letter may round to the same colour on another background.
+        QVERIFY2(shown * 10 >= paints * 9, qPrintable(QStringLiteral("%1 of %2 pixels of the front text show").arg(shown).arg(paints)));
+        QCOMPARE(countPixels(overlap, [&](QPoint p) { return shows(p) && !paintsAlone(p); }), 0);
+        observed += paints;
+    }
+    QVERIFY2(observed > 0, "nothing in the overlap tells which control lies in front");
+}
+
+QTEST_MAIN(tst_Geometry)
+#include "tst_geometry.moc"
