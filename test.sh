@@ -11,3 +11,15 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer, in a Debug build of their own. Only the test programs and the
+# program the screen-reader walk starts are built; the packaging test checks
+# files, not memory, and is left out.
+cmake -S . -B build-asan -DZELVANI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+mapfile -t sanitized < <(ctest --test-dir build-asan -N | awk '$1 == "Test" && $3 ~ /^tst_/ { print $3 }')
+cmake --build build-asan -j"$(nproc)" --target zelvani "${sanitized[@]}"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^package$'
+
+# The fuzz targets of the number rules, twenty seconds each over the seed corpus.
+fuzz/run.sh 20

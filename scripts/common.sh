@@ -15,6 +15,8 @@ ZELVANI_TEST_PACKAGES=(
     # The screen-reader walk: a private X server and D-Bus session, the
     # accessibility bus, and the AT-SPI client library for Python.
     xvfb dbus-daemon at-spi2-core python3-pyatspi
+    # The fuzz targets of the number rules: clang with libFuzzer and its sanitizers.
+    clang libclang-rt-14-dev
 )
 
 ensure_packages() {

@@ -210,7 +210,9 @@ void TestSquare::perimeter()
     Session s(formatWithDecimal(decimal));
     ui::Form& form = s.open(FormName::Form3);
     typeUnlessUntouched(s, form, "Text7", side);
-    typeUnlessUntouched(s, form, "Text8", constant);
+    // The constant box is read-only: the program may write it, the user may not.
+    if (!constant.isNull())
+        form.setText("Text8", constant);
     s.click(form, "Command4");
 
     QVERIFY(s.faults.empty());
@@ -361,7 +363,7 @@ void TestSquare::backToMenuForgetsEverything()
     s.type(form, "Text4", QStringLiteral("3"));
     s.type(form, "Text5", QStringLiteral("5"));
     s.type(form, "Text7", QStringLiteral("2"));
-    s.type(form, "Text8", QStringLiteral("9"));
+    form.setText("Text8", QStringLiteral("9"));
     s.click(form, "Command2");
     s.click(form, "Command4");
 
