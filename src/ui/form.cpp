@@ -5,12 +5,15 @@
 #include "ui/canvas.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace ui {
@@ -35,6 +38,15 @@ Qt::Alignment boxAlignment(Alignment alignment, bool rightToLeft)
         break;
     }
     return (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+bool looksTheSameEnabled(const QPalette& a, const QPalette& b)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText})
+            if (a.brush(group, role) != b.brush(group, role))
+                return false;
+    return true;
 }
 
 QString objectNameOf(const ControlName& control)
@@ -91,11 +103,19 @@ void Form::build(const FormDefinition& definition)
         QWidget* widget = nullptr;
         if (row.kind == ControlKind::TextBox) {
             auto* box = new QLineEdit(this);
-            // The direction must come before the text, or the text keeps the
-            // window's right-to-left reading.
+            // The font before the text, or the text is shaped twice.
+            box->setFont(fontOf(row.look.font));
             box->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            // A line edit otherwise takes its reading direction from its text's
+            // first letter or digit, whatever the widget's direction; the
+            // direction keys are the one way to fix it for good.
+            QKeyEvent direction(QEvent::KeyPress, row.look.rightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &direction);
             box->setText(m_captions.back());
             box->setReadOnly(row.look.readOnly);
+            // Qt cuts a line edit at 32,767 characters; a box here takes any paste whole.
+            box->setMaxLength(std::numeric_limits<int>::max());
             box->setAlignment(boxAlignment(row.look.alignment, row.look.rightToLeft));
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, colourOf(row.look.back, SystemColour::Window));
@@ -105,6 +125,7 @@ void Form::build(const FormDefinition& definition)
             widget = box;
         } else if (row.kind == ControlKind::CommandButton) {
             auto* button = new QPushButton(this);
+            button->setFont(fontOf(row.look.font));
             button->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             button->setText(m_captions.back());
             button->setAutoDefault(false);
@@ -112,7 +133,11 @@ void Form::build(const FormDefinition& definition)
             palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
             if (row.look.graphical)
                 palette.setColor(QPalette::Button, colourOf(row.look.back, SystemColour::ButtonFace));
-            button->setPalette(palette);
+            // A palette of its own, even an equal one, defeats the style's cache
+            // of painted button faces, which is keyed by palette: set it only
+            // where it changes what an enabled button shows (no button is ever disabled).
+            if (!looksTheSameEnabled(palette, button->palette()))
+                button->setPalette(palette);
             const auto binding = std::find_if(definition.clicks.begin(), definition.clicks.end(),
                                               [&](const ClickBinding& b) { return b.control == row.control.name; });
             if (binding != definition.clicks.end()) {
@@ -131,7 +156,6 @@ void Form::build(const FormDefinition& definition)
         }
         if (widget) {
             widget->setObjectName(objectNameOf(row.control));
-            widget->setFont(fontOf(row.look.font));
             widget->setGeometry(pixelRect(row));
             m_widgets[i] = widget;
             tabOrder.emplace_back(row.tab, widget);
