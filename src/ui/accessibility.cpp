@@ -27,6 +27,9 @@ LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent) : QWidget(pa
     // Seen by screen readers only: it paints nothing and lets clicks through.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Nor does it need paint events: a window has dozens of these, and each
+    // would be sent an empty paint on every show.
+    setUpdatesEnabled(false);
     setAccessibleName(caption);
 }
 

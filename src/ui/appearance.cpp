@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <vector>
 
 namespace ui {
 namespace {
@@ -20,6 +25,43 @@ constexpr FontMapping kFontMappings[] = {
     {"AL-Mohanad Bold", {"KacstBook", "Noto Naskh Arabic", "DejaVu Sans"}},
     {"Simplified Arabic", {"Amiri", "KacstOffice", "DejaVu Sans"}},
     {"MS Sans Serif", {"Noto Sans", "Amiri", "DejaVu Sans"}},
+};
+
+// Fusion keeps the button faces it has painted, keyed by the palette's
+// identity. Every button with a colour of its own has a palette of its own,
+// so a new menu would paint its six faces afresh though they look exactly like
+// the last menu's. Handing Fusion one shared palette per set of colours lets
+// it reuse them; the colours, and so every pixel, stay the same.
+class SharedFacesStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* button = element == PE_PanelButtonCommand ? qstyleoption_cast<const QStyleOptionButton*>(option) : nullptr;
+        if (!button) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton shared = *button;
+        shared.palette = sharedPalette(button->palette);
+        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+    }
+
+private:
+    const QPalette& sharedPalette(const QPalette& palette) const
+    {
+        for (const QPalette& known : m_palettes)
+            if (known.cacheKey() == palette.cacheKey() || known == palette)
+                return known;
+        if (m_palettes.size() >= 16)  // a desktop that keeps changing its colours
+            m_palettes.clear();
+        m_palettes.push_back(palette);
+        return m_palettes.back();
+    }
+
+    mutable std::vector<QPalette> m_palettes;
 };
 
 constexpr char kDefaultFamily[] = "MS Sans Serif";
@@ -82,6 +124,11 @@ void installFontSubstitutes()
 {
     for (const auto& mapping : kFontMappings)
         QFont::insertSubstitutions(QString::fromLatin1(mapping.family), substitutesOf(QString::fromLatin1(mapping.family)));
+}
+
+QStyle* createStyle()
+{
+    return new SharedFacesStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QStringList substitutesOf(const QString& family)

@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QFont>
 
+
+class QStyle;
+
 namespace ui {
 
 // The desktop's colour for a role the layouts name.
@@ -23,5 +26,8 @@ void installFontSubstitutes();
 
 // The installed face that draws a layout family, first choice first.
 QStringList substitutesOf(const QString& family);
+
+// The program's widget style: Fusion, one fixed look on every desktop.
+QStyle* createStyle();
 
 }  // namespace ui

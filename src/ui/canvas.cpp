@@ -3,6 +3,7 @@
 #include "ui/appearance.h"
 #include "ui/form.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -11,6 +12,8 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -43,12 +46,35 @@ QPixmap pictureFromResource(std::string_view path)
     return pixmap;
 }
 
+// Laid-out stored captions, by row, text width and dpi. The stored layouts are
+// constant, so a new window (a new menu after every back button) draws its
+// captions from here instead of shaping the Arabic anew. Bounded by the rows of
+// all layouts; emptied before Qt takes its fonts down at exit.
+using StoredCaptionKey = std::tuple<const ControlRow*, int, int, int>;
+std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>& storedCaptionLayouts()
+{
+    static auto* layouts = [] {
+        auto* map = new std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>;
+        qAddPostRoutine([] { storedCaptionLayouts().clear(); });
+        return map;
+    }();
+    return *layouts;
+}
+
+// The smallest rectangle a line of that width covers, whatever its caps.
+QRect lineBounds(QPoint from, QPoint to, int width)
+{
+    return QRect(from, to).normalized().adjusted(-width, -width, width, width);
+}
+
 }  // namespace
 
 Canvas::Canvas(Form& form) : QWidget(&form), m_form(form), m_captionLayouts(form.layout().controls.size())
 {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::NoFocus);
+    // Every pixel is painted here, so Qt need not clear the window behind it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (!form.layout().picture.empty())
         m_picture = pictureFromResource(form.layout().picture);
 }
@@ -65,16 +91,31 @@ void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.fillRect(rect(), systemColour(SystemColour::ButtonFace));
-    if (!m_picture.isNull())
+    // A picture without transparency hides what it stands on: fill only around it.
+    QRegion background(rect());
+    if (!m_picture.isNull() && !m_picture.hasAlphaChannel() && m_picture.devicePixelRatio() == 1.0)
+        background -= QRect(QPoint(0, 0), m_picture.size());
+    for (const QRect& part : background)
+        painter.fillRect(part, systemColour(SystemColour::ButtonFace));
+    if (!m_picture.isNull()) {
+        // Its own size is in logical pixels: on a scaled screen Qt stretches
+        // it, and without this hint doubles its pixels into blocks.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, m_picture);  // at its own size, never scaled or tiled
+    }
 
+    // A button press or a new result repaints a small part; rows outside it
+    // would only be clipped away, after shaping and rasterising their text.
+    const QRegion& dirty = event->region();
+    const std::vector<QRect>& bounds = rowBounds();
     const auto& rows = m_form.layout().controls;
     for (auto i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
         const ControlRow& row = rows[static_cast<std::size_t>(i)];
+        if (!dirty.intersects(bounds[static_cast<std::size_t>(i)]))
+            continue;
         switch (row.kind) {
         case ControlKind::Label:
-            paintLabel(painter, i);
+            paintLabel(painter, i, bounds[static_cast<std::size_t>(i)]);
             break;
         case ControlKind::Line:
             paintLine(painter, row);
@@ -89,10 +130,24 @@ void Canvas::paintEvent(QPaintEvent* event)
     }
 }
 
-void Canvas::paintLabel(QPainter& painter, int index)
+const std::vector<QRect>& Canvas::rowBounds()
+{
+    const int dpi = logicalDpiX();
+    if (dpi == m_boundsDpi)
+        return m_bounds;
+    m_bounds.clear();
+    for (const ControlRow& row : m_form.layout().controls)
+        m_bounds.push_back(row.kind == ControlKind::Line
+                               ? lineBounds({m_form.px(row.x1()), m_form.px(row.y1())},
+                                            {m_form.px(row.x2()), m_form.px(row.y2())}, row.look.lineWidth)
+                               : m_form.pixelRect(row));
+    m_boundsDpi = dpi;
+    return m_bounds;
+}
+
+void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
 {
     const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
-    const QRect box = m_form.pixelRect(row);
     const Appearance& look = row.look;
     if (!look.transparentBack)
         painter.fillRect(box, colourOf(look.back, SystemColour::ButtonFace));
@@ -116,10 +171,26 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
     auto& cached = m_captionLayouts[static_cast<std::size_t>(index)];
     if (cached)
         return *cached;
+    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
+    if (m_form.currentCaption(index) != QString::fromUtf8(row.text.data(), qsizetype(row.text.size()))) {
+        cached = layOut(index, textBox);
+        return *cached;
+    }
+    auto& shared = storedCaptionLayouts()[{&row, textBox.width(), logicalDpiX(), logicalDpiY()}];
+    if (!shared)
+        shared = layOut(index, textBox);
+    cached = shared;
+    return *cached;
+}
+
+std::shared_ptr<QTextLayout> Canvas::layOut(int index, const QRect& textBox) const
+{
     // Laid out line by line here rather than by QPainter::drawText, which
     // places right-to-left lines that end in blanks too far from the right edge.
     const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
-    cached = std::make_unique<QTextLayout>(m_form.currentCaption(index), fontOf(row.look.font), this);
+    auto cached = std::make_shared<QTextLayout>(m_form.currentCaption(index), fontOf(row.look.font), this);
+    // Keeps the shaped glyphs: without it every paint shapes the caption again.
+    cached->setCacheEnabled(true);
     QTextOption option(horizontalAlignment(row.look.alignment));
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -132,7 +203,7 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
         y += line.height();
     }
     cached->endLayout();
-    return *cached;
+    return cached;
 }
 
 void Canvas::paintLine(QPainter& painter, const ControlRow& row) const

@@ -29,16 +29,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintLabel(QPainter& painter, int row);
+    void paintLabel(QPainter& painter, int row, const QRect& box);
     const QTextLayout& captionLayout(int row, const QRect& textBox);
+    std::shared_ptr<QTextLayout> layOut(int row, const QRect& textBox) const;
+    const std::vector<QRect>& rowBounds();
     void paintLine(QPainter& painter, const ControlRow& row) const;
     void paintShape(QPainter& painter, const ControlRow& row) const;
 
     Form& m_form;
     QPixmap m_picture;
     // Captions laid out once and kept until they change: labels repaint often
-    // (every window move or overlap), their texts rarely change.
-    std::vector<std::unique_ptr<QTextLayout>> m_captionLayouts;
+    // (every window move or overlap), their texts rarely change. A stored
+    // caption's layout is shared with every other window built from the same row.
+    std::vector<std::shared_ptr<const QTextLayout>> m_captionLayouts;
+    // Where each row paints, in pixels at m_boundsDpi: rows never move, and
+    // converting twips asks the screen for its dpi every time.
+    std::vector<QRect> m_bounds;
+    int m_boundsDpi = 0;
 };
 
 }  // namespace ui

@@ -1,11 +1,10 @@
 #include "support/session.h"
 
-#include "ui/appearance.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -22,23 +21,21 @@ void quietRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // The same application set-up as main(), once per test process.
-void prepareApplication()
+void prepareTestApplication()
 {
     static bool prepared = false;
     if (prepared)
         return;
     prepared = true;
     g_previousHandler = qInstallMessageHandler(&quietRaiseWarnings);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontSubstitutes();
+    app::prepareApplication();
 }
 
 }  // namespace
 
 Session::Session(numeric::NumberFormat format) : nav(format)
 {
-    prepareApplication();
+    prepareTestApplication();
     nav.setReporter([this](ui::Form*, numeric::FaultKind kind) { faults.push_back(kind); });
     nav.setOnEnd([this] { ended = true; });
 }

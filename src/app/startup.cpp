@@ -1,0 +1,23 @@
+#include "app/startup.h"
+
+#include "ui/appearance.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace app {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Zelvani"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    // The platform's own style varies between desktops; one fixed style keeps
+    // every button face and text-box frame as the layouts expect.
+    QApplication::setStyle(ui::createStyle());
+    // The last-window rule is tested after whole click handlers, not by Qt.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    ui::installFontSubstitutes();
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace app {
+
+// The application-wide set-up that main() does before the first window: names,
+// style, the last-window rule left to the navigator, icon and fonts. Tests and
+// benchmarks call it too, so they run the program as it ships.
+void prepareApplication();
+
+}  // namespace app
