@@ -23,7 +23,6 @@ using ui::ControlKind;
 using ui::ControlRow;
 using ui::FormName;
 
-Q_DECLARE_METATYPE(ui::FormName)
 
 namespace {
 
@@ -172,12 +171,7 @@ private slots:
 
 void tst_Alignment::windows_data()
 {
-    QTest::addColumn<FormName>("name");
-    QTest::newRow("menu") << FormName::Form1;
-    QTest::newRow("rectangle") << FormName::Form2;
-    QTest::newRow("square") << FormName::Form3;
-    QTest::newRow("rhombus") << FormName::Form4;
-    QTest::newRow("parallelogram") << FormName::Form5;
+    addWindowRows(/*withAbout=*/false);
 }
 
 // A label's letters are found by taking its caption away; only its first

@@ -19,7 +19,6 @@ using ui::ControlKind;
 using ui::ControlRow;
 using ui::FormName;
 
-Q_DECLARE_METATYPE(ui::FormName)
 Q_DECLARE_METATYPE(ui::FontSpec)
 
 namespace {
@@ -130,12 +129,7 @@ void tst_Fonts::familiesLandOnChosenFaces()
 
 void tst_Fonts::everyCharacterHasItsGlyph_data()
 {
-    QTest::addColumn<FormName>("name");
-    QTest::newRow("menu") << FormName::Form1;
-    QTest::newRow("rectangle") << FormName::Form2;
-    QTest::newRow("square") << FormName::Form3;
-    QTest::newRow("rhombus") << FormName::Form4;
-    QTest::newRow("parallelogram") << FormName::Form5;
+    addWindowRows(/*withAbout=*/false);
 }
 
 // Labels are drawn in their row's font; boxes and buttons in the font their

@@ -21,7 +21,6 @@ using ui::ControlKind;
 using ui::ControlRow;
 using ui::FormName;
 
-Q_DECLARE_METATYPE(ui::FormName)
 
 namespace {
 
@@ -314,13 +313,7 @@ private slots:
 
 void tst_Geometry::windows_data()
 {
-    QTest::addColumn<FormName>("name");
-    QTest::newRow("menu") << FormName::Form1;
-    QTest::newRow("rectangle") << FormName::Form2;
-    QTest::newRow("square") << FormName::Form3;
-    QTest::newRow("rhombus") << FormName::Form4;
-    QTest::newRow("parallelogram") << FormName::Form5;
-    QTest::newRow("about") << FormName::Form6;
+    addWindowRows();
 }
 
 // Back colour, picture, every label's back colour over exactly its rectangle,

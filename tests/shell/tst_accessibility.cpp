@@ -15,7 +15,6 @@
 using ui::ControlKind;
 using ui::FormName;
 
-Q_DECLARE_METATYPE(ui::FormName)
 
 namespace {
 
@@ -41,9 +40,7 @@ private slots:
 
 void tst_Accessibility::windows_data()
 {
-    QTest::addColumn<FormName>("name");
-    for (int i = 1; i <= 6; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(i))) << static_cast<FormName>(i);
+    addWindowRows();
 }
 
 void tst_Accessibility::everyControlIsNamed()

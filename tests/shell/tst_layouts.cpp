@@ -12,7 +12,6 @@
 using ui::ControlKind;
 using ui::FormName;
 
-Q_DECLARE_METATYPE(ui::FormName)
 
 class tst_Layouts : public QObject {
     Q_OBJECT

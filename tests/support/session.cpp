@@ -82,3 +82,15 @@ void Session::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
+
+void addWindowRows(bool withAbout)
+{
+    QTest::addColumn<ui::FormName>("name");
+    QTest::newRow("menu") << ui::FormName::Form1;
+    QTest::newRow("rectangle") << ui::FormName::Form2;
+    QTest::newRow("square") << ui::FormName::Form3;
+    QTest::newRow("rhombus") << ui::FormName::Form4;
+    QTest::newRow("parallelogram") << ui::FormName::Form5;
+    if (withAbout)
+        QTest::newRow("about") << ui::FormName::Form6;
+}

@@ -6,6 +6,7 @@
 #include "app/navigator.h"
 #include "ui/form.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <vector>
@@ -33,3 +34,9 @@ public:
     // Delivers deferred deletions so that unloaded windows are really gone.
     static void settle();
 };
+
+Q_DECLARE_METATYPE(ui::FormName)
+
+// For data-driven tests over the windows: a column "name" with one row per
+// window, the about window included unless asked otherwise.
+void addWindowRows(bool withAbout = true);
