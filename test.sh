@@ -19,10 +19,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 cmake -S . -B build-asan -DZELVANI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 mapfile -t sanitized < <(ctest --test-dir build-asan -N | awk '$1 == "Test" && $3 ~ /^tst_/ { print $3 }')
 cmake --build build-asan -j"$(nproc)" --target zelvani "${sanitized[@]}"
-# LeakSanitizer's tracer now and then crashes while stopping the process's
-# threads at exit ("Tracer caught signal 11"), a fault of the tool, not a
-# finding; a real leak or error fails every try, so each test gets three.
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^package$' --repeat until-pass:3
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^package$'
 
 # The fuzz targets of the number rules, twenty seconds each over the seed corpus.
 fuzz/run.sh 20
