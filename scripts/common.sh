@@ -13,8 +13,9 @@ ZELVANI_PACKAGES=(
 ZELVANI_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file
     # The screen-reader walk: a private X server and D-Bus session, the
-    # accessibility bus, and the AT-SPI client library for Python.
-    xvfb dbus-daemon at-spi2-core python3-pyatspi
+    # accessibility bus, the AT-SPI client library for Python, and xwininfo
+    # to see the menu appear before the screen reader is started.
+    xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils
     # The fuzz targets of the number rules: clang with libFuzzer and its sanitizers.
     clang libclang-rt-14-dev
 )

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ void prepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     ui::installFontSubstitutes();
+    ui::installAccessibility();
 }
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include "ui/accessibility.h"
 
+#include "ui/form.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace ui {
 namespace {
@@ -19,6 +22,31 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
+
+// Stand-ins cost a window a widget per label that is created, shown, laid
+// into every paint's clipping and given an accessible interface: a quarter of
+// a figure window's opening. Only a screen reader asks for them, so windows
+// get them while accessibility is on, and every open window gets them the
+// moment it comes on.
+class ScreenReaderWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        m_on = active;
+        if (!active)
+            return;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows)
+            if (auto* form = qobject_cast<Form*>(window))
+                form->addStandIns();
+    }
+    bool on() const { return m_on; }
+
+private:
+    bool m_on = false;
+};
+
+ScreenReaderWatch* g_watch = nullptr;  // never deleted: Qt may report a change while it shuts down
 
 }  // namespace
 
@@ -42,9 +70,16 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&accessibleFactory);
+        g_watch = new ScreenReaderWatch;
+        QAccessible::installActivationObserver(g_watch);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+bool screenReaderOn()
+{
+    return QAccessible::isActive() || (g_watch && g_watch->on());
 }
 
 }  // namespace ui

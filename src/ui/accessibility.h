@@ -1,8 +1,10 @@
 #pragma once
 // Labels are painted, not widgets, so a screen reader would not find them.
 // Each label a pupil can see gets an invisible stand-in widget at its
-// rectangle that reports itself as static text named by the caption. Windows
-// report themselves as windows, so their titles are announced.
+// rectangle that reports itself as static text named by the caption, as long
+// as a screen reader listens: windows opened while it does get them at once,
+// open windows get them when it starts. Windows report themselves as windows,
+// so their titles are announced.
 
 #include <QWidget>
 
@@ -15,7 +17,13 @@ public:
     void setCaption(const QString& caption);
 };
 
-// Teaches Qt's accessibility to present stand-ins as labels and forms as windows. Idempotent.
+// Teaches Qt's accessibility to present stand-ins as labels and forms as
+// windows, and starts watching for screen readers. Idempotent; at start-up,
+// before any screen reader can announce itself.
 void installAccessibility();
+
+// Whether a screen reader listens (Qt's platform says so, or accessibility was
+// switched on and not off since).
+bool screenReaderOn();
 
 }  // namespace ui

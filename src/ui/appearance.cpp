@@ -1,11 +1,16 @@
 #include "ui/appearance.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cmath>
 #include <vector>
 
 namespace ui {
@@ -27,11 +32,27 @@ constexpr FontMapping kFontMappings[] = {
     {"MS Sans Serif", {"Noto Sans", "Amiri", "DejaVu Sans"}},
 };
 
+// Two costs of painting a window that Fusion does not keep for itself.
+//
 // Fusion keeps the button faces it has painted, keyed by the palette's
 // identity. Every button with a colour of its own has a palette of its own,
 // so a new menu would paint its six faces afresh though they look exactly like
 // the last menu's. Handing Fusion one shared palette per set of colours lets
 // it reuse them; the colours, and so every pixel, stay the same.
+//
+// A text box's panel (its fill, antialiased rounded outline and inner shadow)
+// is drawn from scratch on every paint, and a figure window has a dozen and a
+// half of them: a tenth of the time it takes to open. It depends only on its
+// size, state and three colours, so it is drawn once into a transparent
+// pixmap and copied from there. Inside the outline the fill is opaque before
+// anything is blended onto it, and the straight edges cover their pixels
+// fully, so those pixels are exactly what direct drawing gives. Only the few
+// partly covered pixels of the rounded corners, which show the window through,
+// are blended in one step instead of Qt's two, and may differ from direct
+// drawing by a rounding step (at most 2 of 255 per colour, seen nowhere).
+// Where even that is not certain (a fill that is not opaque, a scaled or
+// rotated painter, another composition mode, a box too small for its corners)
+// the panel is drawn directly.
 class SharedFacesStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -39,6 +60,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_PanelLineEdit && drawKeptPanel(option, painter, widget))
+            return;
         const auto* button = element == PE_PanelButtonCommand ? qstyleoption_cast<const QStyleOptionButton*>(option) : nullptr;
         if (!button) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -59,6 +82,50 @@ private:
             m_palettes.clear();
         m_palettes.push_back(palette);
         return m_palettes.back();
+    }
+
+    bool drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (!frame || frame->rect.width() < 4 || frame->rect.height() < 4 || frame->rect.width() > 4096
+            || frame->rect.height() > 4096)
+            return false;
+        const QPalette& palette = frame->palette;
+        const QBrush& base = palette.brush(QPalette::Base);
+        if (base.style() != Qt::SolidPattern || base.color().alpha() != 255
+            || palette.brush(QPalette::Window).style() != Qt::SolidPattern
+            || palette.brush(QPalette::Highlight).style() != Qt::SolidPattern)
+            return false;
+        const QTransform& transform = painter->deviceTransform();
+        if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+            || transform.dy() != std::floor(transform.dy()) || painter->device()->devicePixelRatio() != 1.0
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
+            return false;
+
+        // Everything the panel's pixels depend on.
+        const QString key = QStringLiteral("zelvani-panel-%1x%2-%3-%4-%5-%6-%7-%8")
+                                .arg(frame->rect.width())
+                                .arg(frame->rect.height())
+                                .arg(uint(frame->state), 0, 16)
+                                .arg(frame->lineWidth)
+                                .arg(int(palette.currentColorGroup()))
+                                .arg(base.color().rgba(), 0, 16)
+                                .arg(palette.color(QPalette::Window).rgba(), 0, 16)
+                                .arg(palette.color(QPalette::Highlight).rgba(), 0, 16);
+        QPixmap panel;
+        if (!QPixmapCache::find(key, &panel)) {
+            QImage image(frame->rect.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter imagePainter(&image);
+            QStyleOptionFrame atOrigin = *frame;
+            atOrigin.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &imagePainter, widget);
+            imagePainter.end();
+            panel = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+            QPixmapCache::insert(key, panel);
+        }
+        painter->drawPixmap(frame->rect.topLeft(), panel);
+        return true;
     }
 
     mutable std::vector<QPalette> m_palettes;

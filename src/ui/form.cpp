@@ -5,7 +5,6 @@
 #include "ui/canvas.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QIcon>
 #include <QLineEdit>
@@ -57,6 +56,11 @@ QString objectNameOf(const ControlName& control)
     return name;
 }
 
+bool wantsStandIn(const ControlRow& row)
+{
+    return row.kind == ControlKind::Label && (!row.text.empty() || row.look.singleBorder);
+}
+
 }  // namespace
 
 Form::Form(const FormDefinition& definition, Navigation& navigation)
@@ -70,15 +74,24 @@ Form::~Form() = default;
 
 int Form::px(int twips) const
 {
-    const int dpi = logicalDpiX();
+    return px(twips, logicalDpiX());
+}
+
+int Form::px(int twips, int dpi)
+{
     return (twips * dpi + 720) / 1440;
 }
 
 QRect Form::pixelRect(const ControlRow& row) const
 {
+    return pixelRect(row, logicalDpiX());
+}
+
+QRect Form::pixelRect(const ControlRow& row, int dpi)
+{
     // Edges are converted, not sizes, so that neighbours meet at any dpi.
-    const int x = px(row.left), y = px(row.top);
-    return {x, y, px(row.left + row.width) - x, px(row.top + row.height) - y};
+    const int x = px(row.left, dpi), y = px(row.top, dpi);
+    return {x, y, px(row.left + row.width, dpi) - x, px(row.top + row.height, dpi) - y};
 }
 
 void Form::build(const FormDefinition& definition)
@@ -96,6 +109,8 @@ void Form::build(const FormDefinition& definition)
     installAccessibility();
     m_canvas = new Canvas(*this);
 
+    // Asking the screen for its dpi costs more than the arithmetic; it is one for the whole window.
+    const int dpi = logicalDpiX();
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
@@ -108,10 +123,12 @@ void Form::build(const FormDefinition& definition)
             box->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             // A line edit otherwise takes its reading direction from its text's
             // first letter or digit, whatever the widget's direction; the
-            // direction keys are the one way to fix it for good.
+            // direction keys are the one way to fix it for good. Handed to the
+            // box itself: through the application it would first be matched
+            // against every shortcut, a cost per box that buys nothing here.
             QKeyEvent direction(QEvent::KeyPress, row.look.rightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
                                 Qt::NoModifier);
-            QCoreApplication::sendEvent(box, &direction);
+            static_cast<QObject*>(box)->event(&direction);
             box->setText(m_captions.back());
             box->setReadOnly(row.look.readOnly);
             // Qt cuts a line edit at 32,767 characters; a box here takes any paste whole.
@@ -148,15 +165,9 @@ void Form::build(const FormDefinition& definition)
             }
             widget = button;
         }
-        if (row.kind == ControlKind::Label && (!row.text.empty() || row.look.singleBorder)) {
-            auto* standIn = new LabelStandIn(m_captions.back(), this);
-            standIn->setObjectName(objectNameOf(row.control));
-            standIn->setGeometry(pixelRect(row));
-            m_standIns[i] = standIn;
-        }
         if (widget) {
             widget->setObjectName(objectNameOf(row.control));
-            widget->setGeometry(pixelRect(row));
+            widget->setGeometry(pixelRect(row, dpi));
             m_widgets[i] = widget;
             tabOrder.emplace_back(row.tab, widget);
         }
@@ -173,14 +184,41 @@ void Form::build(const FormDefinition& definition)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     m_firstInTabOrder = tabOrder.empty() ? nullptr : tabOrder.front().second;
 
-    const int width = px(m_layout.clientWidth), height = px(m_layout.clientHeight);
+    const int width = px(m_layout.clientWidth, dpi), height = px(m_layout.clientHeight, dpi);
     if (m_layout.left >= 0)
-        setGeometry(px(m_layout.left), px(m_layout.top), width, height);
+        setGeometry(px(m_layout.left, dpi), px(m_layout.top, dpi), width, height);
     else
         resize(width, height);
     m_canvas->setGeometry(rect());
     m_canvas->lower();
-    // Boxes and buttons lie in front of every label's stand-in, as of every drawn control.
+    // Only a screen reader asks for the labels' stand-ins; one that starts
+    // later has them added to every open window (see accessibility.h).
+    if (screenReaderOn())
+        addStandIns();
+}
+
+void Form::addStandIns()
+{
+    if (m_unloading)
+        return;  // on its way out; nobody will read it
+    const auto& rows = m_layout.controls;
+    const int dpi = logicalDpiX();
+    bool added = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!wantsStandIn(rows[i]) || m_standIns[i])
+            continue;
+        auto* standIn = new LabelStandIn(m_captions[i], this);
+        standIn->setObjectName(objectNameOf(rows[i].control));
+        standIn->setGeometry(pixelRect(rows[i], dpi));
+        if (isVisible())
+            standIn->show();  // a child added to a shown window stays hidden otherwise
+        m_standIns[i] = standIn;
+        added = true;
+    }
+    if (!added)
+        return;
+    // Boxes and buttons lie in front of every label's stand-in, as of every
+    // drawn control; a screen reader meets the labels first, whenever they came.
     for (QWidget* widget : m_widgets)
         if (widget)
             widget->raise();

@@ -69,6 +69,13 @@ public:
     // Pixels for twips on this window's screen.
     int px(int twips) const;
     QRect pixelRect(const ControlRow& row) const;
+    static int px(int twips, int dpi);
+    static QRect pixelRect(const ControlRow& row, int dpi);
+
+    // Gives every label a pupil can see an invisible widget a screen reader
+    // finds (see LabelStandIn). Done by the window itself when accessibility is
+    // on at its opening, or when it comes on later. Idempotent.
+    void addStandIns();
 
     // Takes the window off the screen and destroys it once the running event is done.
     void dispose();

@@ -200,14 +200,14 @@ def expect_text(what, node, expected):
 
 # ---------------------------------------------------------------- the program
 
-def find_application(pid):
+def find_application(pid, timeout=TIMEOUT):
     def probe():
         desktop = pyatspi.Registry.getDesktop(0)
         for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
             if app is not None and app.get_process_id() == pid and app.childCount > 0:
                 return app
         return None
-    return wait_for(f"the program (pid {pid}) on the AT-SPI desktop", probe)
+    return wait_for(f"the program (pid {pid}) on the AT-SPI desktop", probe, timeout)
 
 
 def windows_of(app):
@@ -332,13 +332,46 @@ def exit_program(app, program):
     step("exit button ended the program")
 
 
+def announce_screen_reader(running):
+    """Says on the session bus whether a screen reader runs, as one does when it starts or stops."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                    "string:ScreenReaderEnabled", f"variant:boolean:{'true' if running else 'false'}"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def wait_for_menu_on_display():
+    """Waits until the X server shows a window with the menu's title (no AT-SPI needed)."""
+    def probe():
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+        return f'"{MENU_TITLE}"' in tree
+    wait_for("the menu on the display", probe)
+
+
+def start_screen_reader_late(pid):
+    """Starts the screen reader once the menu is up and returns the program's AT-SPI application.
+
+    The open menu must then make its labels known. Qt reads the announcement
+    asynchronously; should it miss the first one while its own connection to
+    the bus is still being set up, the reader is announced once more.
+    """
+    wait_for_menu_on_display()
+    time.sleep(0.5)
+    announce_screen_reader(True)
+    try:
+        return find_application(pid, timeout=TIMEOUT / 2)
+    except WalkFailure:
+        announce_screen_reader(False)
+        announce_screen_reader(True)
+        return find_application(pid)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} path/to/zelvani")
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = subprocess.Popen([sys.argv[1]], env=environment)
+    program = subprocess.Popen([sys.argv[1]])
     try:
-        app = find_application(program.pid)
+        app = start_screen_reader_late(program.pid)
         step(f"found the program on the AT-SPI desktop as {app.name!r}")
         check_menu(menu(app))
         for figure in FIGURES:

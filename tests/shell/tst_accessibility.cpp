@@ -1,9 +1,11 @@
 // What a screen reader finds in each window: every box and button with a
-// meaningful name, every visible label as static text at its rectangle, the
-// failure report as an alert, and the keyboard alone enough to work.
+// meaningful name, every visible label as static text at its rectangle (also
+// in a window that was open before the screen reader started), the failure
+// report as an alert, and the keyboard alone enough to work.
 
 #include "app/failurereport.h"
 #include "support/session.h"
+#include "ui/accessibility.h"
 #include "windows/windows.h"
 
 #include <QAccessible>
@@ -23,16 +25,46 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// What a screen reader reads of a window, child by child, in its order.
+QStringList readOut(ui::Form& form)
+{
+    QStringList lines;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->state().invisible)
+            continue;
+        const QRect r = child->rect();
+        lines << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                     .arg(int(child->role()))
+                     .arg(child->text(QAccessible::Name))
+                     .arg(r.x() - form.x())
+                     .arg(r.y() - form.y())
+                     .arg(r.width())
+                     .arg(r.height());
+    }
+    return lines;
+}
+
 }  // namespace
 
 class tst_Accessibility : public QObject {
     Q_OBJECT
 private slots:
+    // A screen reader is running for all but the one test that starts it;
+    // the program watches for one from its start-up on.
+    void init()
+    {
+        ui::installAccessibility();
+        QAccessible::setActive(true);
+    }
     void windows_data();
     void everyControlIsNamed_data() { windows_data(); }
     void everyControlIsNamed();
     void spokenNamesNameRealBoxes_data() { windows_data(); }
     void spokenNamesNameRealBoxes();
+    void labelsAppearWhenAScreenReaderStarts_data() { windows_data(); }
+    void labelsAppearWhenAScreenReaderStarts();
     void resultLabelSpeaksItsNewCaption();
     void failureReportIsAnAlert();
     void spaceOnFocusedButtonClicks();
@@ -100,6 +132,29 @@ void tst_Accessibility::spokenNamesNameRealBoxes()
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const ui::ControlRow& r) { return r.control == spoken.control; });
         QVERIFY2(row != rows.end() && row->kind == ControlKind::TextBox, spoken.control.name.data());
     }
+}
+
+void tst_Accessibility::labelsAppearWhenAScreenReaderStarts()
+{
+    QFETCH(FormName, name);
+    QStringList withReaderRunning;
+    {
+        Session s;
+        ui::Form& form = s.open(name);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        withReaderRunning = readOut(form);
+    }
+    Session::settle();
+
+    QAccessible::setActive(false);
+    Session s;
+    ui::Form& form = s.open(name);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Nobody listens, so the window carries no stand-ins.
+    QVERIFY(form.findChildren<ui::LabelStandIn*>().isEmpty());
+    QAccessible::setActive(true);
+    // The same labels, names, rectangles and reading order as in a window opened with the reader running.
+    QCOMPARE(readOut(form), withReaderRunning);
 }
 
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
