@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -32,7 +33,7 @@ constexpr FontMapping kFontMappings[] = {
     {"MS Sans Serif", {"Noto Sans", "Amiri", "DejaVu Sans"}},
 };
 
-// Two costs of painting a window that Fusion does not keep for itself.
+// Fusion, with what it paints over and over kept for the next time.
 //
 // Fusion keeps the button faces it has painted, keyed by the palette's
 // identity. Every button with a colour of its own has a palette of its own,
@@ -40,20 +41,28 @@ constexpr FontMapping kFontMappings[] = {
 // the last menu's. Handing Fusion one shared palette per set of colours lets
 // it reuse them; the colours, and so every pixel, stay the same.
 //
+// A whole button (face and caption) is kept too: shaping and drawing the big
+// Arabic captions was a tenth of the time a window takes to open. It is drawn
+// once into a transparent pixmap and copied from there, which gives exactly
+// what direct drawing gives: the face is itself a copy from Fusion's cache,
+// and the caption is blended onto the face's opaque middle. A caption that
+// reaches past the opaque middle is never kept, and neither is a focused
+// button, whose focus frame is blended onto the face's rounded corners.
+//
 // A text box's panel (its fill, antialiased rounded outline and inner shadow)
 // is drawn from scratch on every paint, and a figure window has a dozen and a
-// half of them: a tenth of the time it takes to open. It depends only on its
-// size, state and three colours, so it is drawn once into a transparent
-// pixmap and copied from there. Inside the outline the fill is opaque before
-// anything is blended onto it, and the straight edges cover their pixels
-// fully, so those pixels are exactly what direct drawing gives. Only the few
-// partly covered pixels of the rounded corners, which show the window through,
-// are blended in one step instead of Qt's two, and may differ from direct
-// drawing by a rounding step (at most 2 of 255 per colour, seen nowhere).
-// Where even that is not certain (a fill that is not opaque, a scaled or
+// half of them: another tenth. It depends only on its size, state and three
+// colours, so it is kept the same way. Inside the outline the fill is opaque
+// before anything is blended onto it, and the straight edges cover their
+// pixels fully, so those pixels are exactly what direct drawing gives. Only the
+// few partly covered pixels of the rounded corners, which show the window
+// through, are blended in one step instead of Qt's two, and may differ from
+// direct drawing by a rounding step (at most 2 of 255 per colour, seen nowhere).
+//
+// Where any of that is not certain (a fill that is not opaque, a scaled or
 // rotated painter, another composition mode, a box too small for its corners)
-// the panel is drawn directly.
-class SharedFacesStyle : public QProxyStyle {
+// Fusion draws directly.
+class KeepingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -72,6 +81,14 @@ public:
         QProxyStyle::drawPrimitive(element, &shared, painter, widget);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_PushButton && drawKeptButton(option, painter, widget))
+            return;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
 private:
     const QPalette& sharedPalette(const QPalette& palette) const
     {
@@ -84,22 +101,46 @@ private:
         return m_palettes.back();
     }
 
+    // Whether a drawing kept at one-to-one pixels may stand in for drawing on this painter.
+    static bool copiesExactly(const QPainter* painter, QSize size)
+    {
+        if (size.width() < 4 || size.height() < 4 || size.width() > 4096 || size.height() > 4096)
+            return false;
+        const QTransform& transform = painter->deviceTransform();
+        return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
+               && transform.dy() == std::floor(transform.dy()) && painter->device()->devicePixelRatio() == 1.0
+               && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0;
+    }
+
+    static QImage transparentImage(QSize size)
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+
+    // Every colour of the option's current colour group, for a key.
+    static QString colourKey(const QPalette& palette)
+    {
+        QString key;
+        key.reserve(QPalette::NColorRoles * 9);
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = palette.brush(QPalette::ColorRole(role));
+            key += QString::number(brush.style() == Qt::SolidPattern ? brush.color().rgba() : 0u, 16) + QLatin1Char('.');
+        }
+        return key;
+    }
+
     bool drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
     {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (!frame || frame->rect.width() < 4 || frame->rect.height() < 4 || frame->rect.width() > 4096
-            || frame->rect.height() > 4096)
+        if (!frame || !keepingDrawings() || !copiesExactly(painter, frame->rect.size()))
             return false;
         const QPalette& palette = frame->palette;
         const QBrush& base = palette.brush(QPalette::Base);
         if (base.style() != Qt::SolidPattern || base.color().alpha() != 255
             || palette.brush(QPalette::Window).style() != Qt::SolidPattern
             || palette.brush(QPalette::Highlight).style() != Qt::SolidPattern)
-            return false;
-        const QTransform& transform = painter->deviceTransform();
-        if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-            || transform.dy() != std::floor(transform.dy()) || painter->device()->devicePixelRatio() != 1.0
-            || painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
             return false;
 
         // Everything the panel's pixels depend on.
@@ -114,8 +155,7 @@ private:
                                 .arg(palette.color(QPalette::Highlight).rgba(), 0, 16);
         QPixmap panel;
         if (!QPixmapCache::find(key, &panel)) {
-            QImage image(frame->rect.size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
+            QImage image = transparentImage(frame->rect.size());
             QPainter imagePainter(&image);
             QStyleOptionFrame atOrigin = *frame;
             atOrigin.rect.moveTo(0, 0);
@@ -128,8 +168,68 @@ private:
         return true;
     }
 
+    bool drawKeptButton(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!button || !keepingDrawings() || button->text.isEmpty() || !button->icon.isNull() || (button->state & State_HasFocus)
+            || (button->features & QStyleOptionButton::HasMenu) || !copiesExactly(painter, button->rect.size()))
+            return false;
+
+        // Everything the button's pixels depend on, the painter's font and reading direction included.
+        const QString key = QStringLiteral("zelvani-button-%1x%2-%3-%4-%5-%6-%7-%8-%9")
+                                .arg(button->rect.width())
+                                .arg(button->rect.height())
+                                .arg(uint(button->state), 0, 16)
+                                .arg(uint(button->features), 0, 16)
+                                .arg(int(button->direction))
+                                .arg(int(painter->layoutDirection()))
+                                .arg(painter->font().key(), colourKey(button->palette), button->text);
+        QPixmap kept;
+        if (QPixmapCache::find(key, &kept)) {
+            painter->drawPixmap(button->rect.topLeft(), kept);
+            return true;
+        }
+        if (m_unkeptButtons.contains(key))
+            return false;
+
+        QStyleOptionButton atOrigin = *button;
+        atOrigin.rect.moveTo(0, 0);
+        const auto drawn = [&](ControlElement element) {
+            QImage image = transparentImage(button->rect.size());
+            QPainter imagePainter(&image);
+            imagePainter.setFont(painter->font());
+            imagePainter.setLayoutDirection(painter->layoutDirection());
+            imagePainter.setPen(painter->pen());
+            imagePainter.setBrush(painter->brush());
+            imagePainter.setRenderHints(painter->renderHints());
+            QProxyStyle::drawControl(element, &atOrigin, &imagePainter, widget);
+            return image;
+        };
+        const QImage face = drawn(CE_PushButtonBevel);
+        const QImage whole = drawn(CE_PushButton);
+        // The caption may only have touched pixels the face covers fully.
+        for (int y = 0; y < face.height(); ++y) {
+            const auto* faceLine = reinterpret_cast<const QRgb*>(face.constScanLine(y));
+            const auto* wholeLine = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+            for (int x = 0; x < face.width(); ++x)
+                if (qAlpha(faceLine[x]) != 255 && faceLine[x] != wholeLine[x]) {
+                    if (m_unkeptButtons.size() >= 256)
+                        m_unkeptButtons.clear();
+                    m_unkeptButtons.insert(key);
+                    return false;
+                }
+        }
+        kept = QPixmap::fromImage(whole, Qt::NoFormatConversion);
+        QPixmapCache::insert(key, kept);
+        painter->drawPixmap(button->rect.topLeft(), kept);
+        return true;
+    }
+
     mutable std::vector<QPalette> m_palettes;
+    mutable QSet<QString> m_unkeptButtons;  // captions that reach past the face
 };
+
+bool g_keepingDrawings = true;
 
 constexpr char kDefaultFamily[] = "MS Sans Serif";
 constexpr int kDefaultCentiPoints = 825;
@@ -195,7 +295,17 @@ void installFontSubstitutes()
 
 QStyle* createStyle()
 {
-    return new SharedFacesStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    return new KeepingStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void setKeepingDrawings(bool keep)
+{
+    g_keepingDrawings = keep;
+}
+
+bool keepingDrawings()
+{
+    return g_keepingDrawings;
 }
 
 QStringList substitutesOf(const QString& family)

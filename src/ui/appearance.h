@@ -27,7 +27,15 @@ void installFontSubstitutes();
 // The installed face that draws a layout family, first choice first.
 QStringList substitutesOf(const QString& family);
 
-// The program's widget style: Fusion, one fixed look on every desktop.
+// The program's widget style: Fusion, one fixed look on every desktop, which
+// keeps the text box panels and buttons it has drawn and copies them after.
 QStyle* createStyle();
+
+// Whether drawings that do not change (box panels, buttons, labels showing
+// their stored caption) are kept and copied, as they are unless told
+// otherwise, or drawn afresh every time. The two must look the same; tests
+// and benchmarks compare them.
+void setKeepingDrawings(bool keep);
+bool keepingDrawings();
 
 }  // namespace ui

@@ -4,7 +4,9 @@
 #include "ui/form.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTextLayout>
@@ -12,6 +14,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -61,6 +64,23 @@ std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>& storedCaptionLay
     return *layouts;
 }
 
+// Opaque labels showing their stored caption, as drawn, by row, size, screen,
+// pixel format and the colours they were drawn with. The fill covers every
+// pixel and the caption is clipped inside, so a copy is exactly a fresh
+// drawing: a figure window has three dozen such labels, and drawing their
+// Arabic afresh took a seventh of the time the window takes to open. Bounded
+// by the rows of all layouts; emptied before Qt takes its fonts down at exit.
+using KeptLabelKey = std::tuple<const ControlRow*, int, int, int, int, int, QRgb, QRgb, QRgb, QRgb, QRgb, QRgb, QRgb>;
+std::map<KeptLabelKey, QImage>& keptLabels()
+{
+    static auto* labels = [] {
+        auto* map = new std::map<KeptLabelKey, QImage>;
+        qAddPostRoutine([] { keptLabels().clear(); });
+        return map;
+    }();
+    return *labels;
+}
+
 // The smallest rectangle a line of that width covers, whatever its caps.
 QRect lineBounds(QPoint from, QPoint to, int width)
 {
@@ -69,7 +89,11 @@ QRect lineBounds(QPoint from, QPoint to, int width)
 
 }  // namespace
 
-Canvas::Canvas(Form& form) : QWidget(&form), m_form(form), m_captionLayouts(form.layout().controls.size())
+Canvas::Canvas(Form& form)
+    : QWidget(&form),
+      m_form(form),
+      m_captionLayouts(form.layout().controls.size()),
+      m_captionChanged(form.layout().controls.size(), false)
 {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::NoFocus);
@@ -84,6 +108,7 @@ Canvas::~Canvas() = default;
 void Canvas::captionChanged(int row)
 {
     m_captionLayouts[static_cast<std::size_t>(row)].reset();
+    m_captionChanged[static_cast<std::size_t>(row)] = true;
     update(m_form.pixelRect(m_form.layout().controls[static_cast<std::size_t>(row)]));
 }
 
@@ -146,6 +171,60 @@ const std::vector<QRect>& Canvas::rowBounds()
 }
 
 void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
+{
+    if (const QImage* kept = keptLabel(painter, index, box)) {
+        painter.drawImage(box.topLeft(), *kept);
+        return;
+    }
+    drawLabel(painter, index, box);
+}
+
+const QImage* Canvas::keptLabel(const QPainter& painter, int index, const QRect& box)
+{
+    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
+    const QColor back = colourOf(row.look.back, SystemColour::ButtonFace);
+    if (!keepingDrawings() || row.look.transparentBack || back.alpha() != 255 || m_captionChanged[static_cast<std::size_t>(index)] || box.isEmpty())
+        return nullptr;
+    // Kept in the format of the image the window is painted into, at one
+    // pixel per pixel, so that the caption's letters are rasterised alike.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QTransform& transform = painter.deviceTransform();
+    if (!target || target->devType() != QInternal::Image || target->devicePixelRatio() != 1.0
+        || transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy()))
+        return nullptr;
+    const QImage::Format format = static_cast<const QImage*>(target)->format();
+    const QPalette& colours = palette();
+    const KeptLabelKey key{&row,
+                           box.width(),
+                           box.height(),
+                           logicalDpiX(),
+                           logicalDpiY(),
+                           int(format),
+                           back.rgba(),
+                           colourOf(row.look.text, SystemColour::ButtonText).rgba(),
+                           colours.color(QPalette::Light).rgba(),
+                           colours.color(QPalette::Midlight).rgba(),
+                           colours.color(QPalette::Dark).rgba(),
+                           colours.color(QPalette::Shadow).rgba(),
+                           colours.color(QPalette::Button).rgba()};
+    auto& labels = keptLabels();
+    auto found = labels.find(key);
+    if (found == labels.end()) {
+        QImage image(box.size(), format);
+        // The caption's letters are sized for this screen, not for an image's default 96 dpi.
+        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter imagePainter(&image);
+        imagePainter.translate(-box.topLeft());
+        drawLabel(imagePainter, index, box);
+        imagePainter.end();
+        found = labels.emplace(key, std::move(image)).first;
+    }
+    return &found->second;
+}
+
+void Canvas::drawLabel(QPainter& painter, int index, const QRect& box)
 {
     const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
     const Appearance& look = row.look;

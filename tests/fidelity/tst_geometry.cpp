@@ -309,11 +309,47 @@ private slots:
     void captionsStayInsideTheirLabels();
     void overlapsStackByStoredNumber_data();
     void overlapsStackByStoredNumber();
+    void screenShowsAFreshDrawing_data() { windows_data(); }
+    void screenShowsAFreshDrawing();
 };
 
 void tst_Geometry::windows_data()
 {
     addWindowRows();
+}
+
+// What the window put on the screen, read back from the screen, equals what
+// drawing it afresh gives, also in a window opened a second time, where labels,
+// buttons and box panels are copies of what the first one drew, and after a
+// label's caption has changed.
+void tst_Geometry::screenShowsAFreshDrawing()
+{
+    QFETCH(FormName, name);
+    const auto fresh = [](QWidget& window) {
+        ui::setKeepingDrawings(false);
+        QImage image = render(window);
+        ui::setKeepingDrawings(true);
+        return image;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        Session s;
+        ui::Form* window = openOnScreen(s, name);
+        QVERIFY(window);
+        ui::Form& form = *window;
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();  // the last updates on the screen too
+            return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QImage screen = onScreen();
+        QCOMPARE(screen.size(), form.size());
+        QVERIFY2(screen == fresh(form), qPrintable(QStringLiteral("opening %1").arg(opening + 1)));
+        // A new caption on every label, drawn afresh, and the stored ones back.
+        for (const ControlRow& row : form.layout().controls)
+            if (row.kind == ControlKind::Label)
+                form.setCaption(row.control, QStringLiteral("ع 1"));
+        screen = onScreen();
+        QVERIFY2(screen == fresh(form), qPrintable(QStringLiteral("opening %1, new captions").arg(opening + 1)));
+    }
 }
 
 // Back colour, picture, every label's back colour over exactly its rectangle,

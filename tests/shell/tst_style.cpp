@@ -1,15 +1,17 @@
-// The program's style keeps what it has painted (text box panels, button
-// faces) to paint it faster; what it puts on the screen must stay Fusion's:
-// button faces exactly, text box panels exactly but for a rounding step in the
-// partly covered pixels of their rounded corners. Each case paints over a
+// The program's style keeps what it has painted (text box panels, buttons
+// with their captions) to paint it faster; what it puts on the screen must
+// stay Fusion's: buttons exactly, text box panels exactly but for a rounding
+// step in the partly covered pixels of their rounded corners. Each case paints over a
 // noisy background, so that a pixel blended differently shows, and paints
 // twice, so that both the first drawing and the kept copy are compared.
 
+#include "support/session.h"
 #include "ui/appearance.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -68,6 +70,9 @@ private slots:
     void textBoxPanelIsFusions();
     void buttonFaceIsFusions_data();
     void buttonFaceIsFusions();
+    void everyButtonIsFusions_data() { addWindowRows(/*withAbout=*/false); }
+    void everyButtonIsFusions();
+    void captionPastTheFaceIsFusions();
 
 private:
     // Paints with both styles over the same noise at (5, 3), at the given
@@ -178,6 +183,62 @@ void tst_Style::buttonFaceIsFusions()
             QStyleOptionButton fresh = option;
             fresh.palette.setColor(QPalette::Button, face);
             style.drawPrimitive(QStyle::PE_PanelButtonCommand, &fresh, &painter);
+        },
+        [](int, int) { return 0; });
+}
+
+namespace {
+
+// What a push button hands its style, as QPushButton does for the program's
+// buttons (no icon, menu or default frame).
+QStyleOptionButton optionOf(const QPushButton& button, QStyle::State extra)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.state |= extra | (extra & QStyle::State_Sunken ? QStyle::State_None : QStyle::State_Raised);
+    option.rect.moveTo(0, 0);
+    return option;
+}
+
+}  // namespace
+
+void tst_Style::everyButtonIsFusions()
+{
+    QFETCH(ui::FormName, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    const auto buttons = form.findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (const QPushButton* button : buttons)
+        for (const QStyle::State state : {QStyle::State_None, QStyle::State_MouseOver, QStyle::State_Sunken, QStyle::State_HasFocus}) {
+            const QStyleOptionButton option = optionOf(*button, state);
+            compare(
+                option.rect.size(), 1.0,
+                [&](QStyle& style, QPainter& painter) {
+                    // The painter a widget's paint event starts with.
+                    painter.setClipRect(option.rect);
+                    painter.setFont(button->font());
+                    painter.setLayoutDirection(button->layoutDirection());
+                    style.drawControl(QStyle::CE_PushButton, &option, &painter, button);
+                },
+                [](int, int) { return 0; });
+            if (QTest::currentTestFailed())
+                qWarning() << "button" << button->objectName() << "state" << uint(state);
+        }
+}
+
+void tst_Style::captionPastTheFaceIsFusions()
+{
+    QPushButton button(QStringLiteral("رجوع إلى القائمة الرئيسية رجوع إلى القائمة"));
+    button.resize(40, 12);
+    const QStyleOptionButton option = optionOf(button, QStyle::State_None);
+    compare(
+        option.rect.size(), 1.0,
+        [&](QStyle& style, QPainter& painter) {
+            painter.setClipRect(option.rect);
+            painter.setFont(button.font());
+            style.drawControl(QStyle::CE_PushButton, &option, &painter, &button);
         },
         [](int, int) { return 0; });
 }
