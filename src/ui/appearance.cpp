@@ -5,13 +5,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QPixmapCache>
+#include <QHash>
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -42,12 +43,13 @@ constexpr FontMapping kFontMappings[] = {
 // it reuse them; the colours, and so every pixel, stay the same.
 //
 // A whole button (face and caption) is kept too: shaping and drawing the big
-// Arabic captions was a tenth of the time a window takes to open. It is drawn
-// once into a transparent pixmap and copied from there, which gives exactly
-// what direct drawing gives: the face is itself a copy from Fusion's cache,
-// and the caption is blended onto the face's opaque middle. A caption that
-// reaches past the opaque middle is never kept, and neither is a focused
-// button, whose focus frame is blended onto the face's rounded corners.
+// Arabic captions was a tenth of the time a window takes to open. The second
+// time a button is drawn, it is drawn into a transparent pixmap and copied
+// from there ever after, which gives exactly what direct drawing gives: the
+// face is itself a copy from Fusion's cache, and the caption is blended onto
+// the face's opaque middle. A caption that reaches past the opaque middle is
+// never kept, and neither is a focused button, whose focus frame is blended
+// onto the face's rounded corners.
 //
 // A text box's panel (its fill, antialiased rounded outline and inner shadow)
 // is drawn from scratch on every paint, and a figure window has a dozen and a
@@ -119,16 +121,49 @@ private:
         return image;
     }
 
-    // Every colour of the option's current colour group, for a key.
-    static QString colourKey(const QPalette& palette)
-    {
-        QString key;
-        key.reserve(QPalette::NColorRoles * 9);
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QBrush& brush = palette.brush(QPalette::ColorRole(role));
-            key += QString::number(brush.style() == Qt::SolidPattern ? brush.color().rgba() : 0u, 16) + QLatin1Char('.');
+    // What a kept drawing's pixels depend on, packed into bytes: building
+    // this must cost far less than the drawing it stands for.
+    class Key {
+    public:
+        template <typename T>
+        Key& operator<<(const T& value)
+        {
+            static_assert(std::is_trivially_copyable_v<T>);
+            m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+            return *this;
         }
-        return key;
+        Key& operator<<(const QString& text)
+        {
+            *this << text.size();
+            m_bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+            return *this;
+        }
+        // Every colour of the palette's current colour group.
+        Key& operator<<(const QPalette& palette)
+        {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const QBrush& brush = palette.brush(QPalette::ColorRole(role));
+                *this << (brush.style() == Qt::SolidPattern ? brush.color().rgba() : QRgb(0));
+            }
+            return *this;
+        }
+        const QByteArray& bytes() const { return m_bytes; }
+
+    private:
+        QByteArray m_bytes;
+    };
+
+    const QPixmap* kept(const Key& key) const
+    {
+        const auto found = m_kept.constFind(key.bytes());
+        return found == m_kept.constEnd() ? nullptr : &*found;
+    }
+
+    const QPixmap& keep(const Key& key, QImage image) const
+    {
+        if (m_kept.size() >= 512)  // a desktop that keeps changing its colours or fonts
+            m_kept.clear();
+        return *m_kept.insert(key.bytes(), QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
     }
 
     bool drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
@@ -144,27 +179,20 @@ private:
             return false;
 
         // Everything the panel's pixels depend on.
-        const QString key = QStringLiteral("zelvani-panel-%1x%2-%3-%4-%5-%6-%7-%8")
-                                .arg(frame->rect.width())
-                                .arg(frame->rect.height())
-                                .arg(uint(frame->state), 0, 16)
-                                .arg(frame->lineWidth)
-                                .arg(int(palette.currentColorGroup()))
-                                .arg(base.color().rgba(), 0, 16)
-                                .arg(palette.color(QPalette::Window).rgba(), 0, 16)
-                                .arg(palette.color(QPalette::Highlight).rgba(), 0, 16);
-        QPixmap panel;
-        if (!QPixmapCache::find(key, &panel)) {
+        Key key;
+        key << PE_PanelLineEdit << frame->rect.size() << uint(frame->state) << frame->lineWidth
+            << base.color().rgba() << palette.color(QPalette::Window).rgba() << palette.color(QPalette::Highlight).rgba();
+        const QPixmap* panel = kept(key);
+        if (!panel) {
             QImage image = transparentImage(frame->rect.size());
             QPainter imagePainter(&image);
             QStyleOptionFrame atOrigin = *frame;
             atOrigin.rect.moveTo(0, 0);
             QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &imagePainter, widget);
             imagePainter.end();
-            panel = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-            QPixmapCache::insert(key, panel);
+            panel = &keep(key, std::move(image));
         }
-        painter->drawPixmap(frame->rect.topLeft(), panel);
+        painter->drawPixmap(frame->rect.topLeft(), *panel);
         return true;
     }
 
@@ -176,21 +204,23 @@ private:
             return false;
 
         // Everything the button's pixels depend on, the painter's font and reading direction included.
-        const QString key = QStringLiteral("zelvani-button-%1x%2-%3-%4-%5-%6-%7-%8-%9")
-                                .arg(button->rect.width())
-                                .arg(button->rect.height())
-                                .arg(uint(button->state), 0, 16)
-                                .arg(uint(button->features), 0, 16)
-                                .arg(int(button->direction))
-                                .arg(int(painter->layoutDirection()))
-                                .arg(painter->font().key(), colourKey(button->palette), button->text);
-        QPixmap kept;
-        if (QPixmapCache::find(key, &kept)) {
-            painter->drawPixmap(button->rect.topLeft(), kept);
+        Key key;
+        key << CE_PushButton << button->rect.size() << uint(button->state) << uint(button->features)
+            << button->direction << painter->layoutDirection() << button->palette << button->text << painter->font().key();
+        if (const QPixmap* whole = kept(key)) {
+            painter->drawPixmap(button->rect.topLeft(), *whole);
             return true;
         }
-        if (m_unkeptButtons.contains(key))
+        if (m_unkeptButtons.contains(key.bytes()))
             return false;
+        // Kept from its second drawing on: the program's first window is on
+        // the screen sooner without drawing its buttons twice over.
+        if (!m_seenButtons.contains(key.bytes())) {
+            if (m_seenButtons.size() >= 512)
+                m_seenButtons.clear();
+            m_seenButtons.insert(key.bytes());
+            return false;
+        }
 
         QStyleOptionButton atOrigin = *button;
         atOrigin.rect.moveTo(0, 0);
@@ -215,18 +245,18 @@ private:
                 if (qAlpha(faceLine[x]) != 255 && faceLine[x] != wholeLine[x]) {
                     if (m_unkeptButtons.size() >= 256)
                         m_unkeptButtons.clear();
-                    m_unkeptButtons.insert(key);
+                    m_unkeptButtons.insert(key.bytes());
                     return false;
                 }
         }
-        kept = QPixmap::fromImage(whole, Qt::NoFormatConversion);
-        QPixmapCache::insert(key, kept);
-        painter->drawPixmap(button->rect.topLeft(), kept);
+        painter->drawPixmap(button->rect.topLeft(), keep(key, whole));
         return true;
     }
 
     mutable std::vector<QPalette> m_palettes;
-    mutable QSet<QString> m_unkeptButtons;  // captions that reach past the face
+    mutable QHash<QByteArray, QPixmap> m_kept;
+    mutable QSet<QByteArray> m_unkeptButtons;  // captions that reach past the face
+    mutable QSet<QByteArray> m_seenButtons;    // drawn once, not kept yet
 };
 
 bool g_keepingDrawings = true;

@@ -2,10 +2,10 @@
 
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
+#include "ui/box.h"
 #include "ui/canvas.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,18 +117,9 @@ void Form::build(const FormDefinition& definition)
         m_captions.push_back(fromUtf8(row.text));
         QWidget* widget = nullptr;
         if (row.kind == ControlKind::TextBox) {
-            auto* box = new QLineEdit(this);
+            auto* box = new Box(row.look.rightToLeft, this);
             // The font before the text, or the text is shaped twice.
             box->setFont(fontOf(row.look.font));
-            box->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-            // A line edit otherwise takes its reading direction from its text's
-            // first letter or digit, whatever the widget's direction; the
-            // direction keys are the one way to fix it for good. Handed to the
-            // box itself: through the application it would first be matched
-            // against every shortcut, a cost per box that buys nothing here.
-            QKeyEvent direction(QEvent::KeyPress, row.look.rightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
-                                Qt::NoModifier);
-            static_cast<QObject*>(box)->event(&direction);
             box->setText(m_captions.back());
             box->setReadOnly(row.look.readOnly);
             // Qt cuts a line edit at 32,767 characters; a box here takes any paste whole.
@@ -217,6 +208,11 @@ void Form::addStandIns()
     }
     if (!added)
         return;
+    // A screen reader asks boxes where their letters stand, which only their
+    // own paint works out: no box shows a copy of itself any more.
+    for (QWidget* widget : m_widgets)
+        if (qobject_cast<Box*>(widget))
+            widget->update();
     // Boxes and buttons lie in front of every label's stand-in, as of every
     // drawn control; a screen reader meets the labels first, whenever they came.
     for (QWidget* widget : m_widgets)

@@ -319,9 +319,9 @@ void tst_Geometry::windows_data()
 }
 
 // What the window put on the screen, read back from the screen, equals what
-// drawing it afresh gives, also in a window opened a second time, where labels,
-// buttons and box panels are copies of what the first one drew, and after a
-// label's caption has changed.
+// drawing it afresh gives, also in windows opened again, where labels, buttons
+// and box panels are copies of what earlier ones drew, and after a label's
+// caption has changed.
 void tst_Geometry::screenShowsAFreshDrawing()
 {
     QFETCH(FormName, name);
@@ -331,7 +331,7 @@ void tst_Geometry::screenShowsAFreshDrawing()
         ui::setKeepingDrawings(true);
         return image;
     };
-    for (int opening = 0; opening < 2; ++opening) {
+    for (int opening = 0; opening < 3; ++opening) {
         Session s;
         ui::Form* window = openOnScreen(s, name);
         QVERIFY(window);
@@ -343,12 +343,15 @@ void tst_Geometry::screenShowsAFreshDrawing()
         QImage screen = onScreen();
         QCOMPARE(screen.size(), form.size());
         QVERIFY2(screen == fresh(form), qPrintable(QStringLiteral("opening %1").arg(opening + 1)));
-        // A new caption on every label, drawn afresh, and the stored ones back.
-        for (const ControlRow& row : form.layout().controls)
+        // A new caption on every label and a new text in every box, as handlers write them.
+        for (const ControlRow& row : form.layout().controls) {
             if (row.kind == ControlKind::Label)
                 form.setCaption(row.control, QStringLiteral("ع 1"));
+            if (row.kind == ControlKind::TextBox)
+                form.setText(row.control, QStringLiteral("12.5 ب"));
+        }
         screen = onScreen();
-        QVERIFY2(screen == fresh(form), qPrintable(QStringLiteral("opening %1, new captions").arg(opening + 1)));
+        QVERIFY2(screen == fresh(form), qPrintable(QStringLiteral("opening %1, new texts").arg(opening + 1)));
     }
 }
 

@@ -3,7 +3,8 @@
 // stay Fusion's: buttons exactly, text box panels exactly but for a rounding
 // step in the partly covered pixels of their rounded corners. Each case paints over a
 // noisy background, so that a pixel blended differently shows, and paints
-// twice, so that both the first drawing and the kept copy are compared.
+// three times, so that the first drawing, the one that is kept and the copies
+// are all compared.
 
 #include "support/session.h"
 #include "ui/appearance.h"
@@ -11,7 +12,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QRandomGenerator>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -73,6 +77,8 @@ private slots:
     void everyButtonIsFusions_data() { addWindowRows(/*withAbout=*/false); }
     void everyButtonIsFusions();
     void captionPastTheFaceIsFusions();
+    void keptBoxTakesClicksWhereItsTextIs_data();
+    void keptBoxTakesClicksWhereItsTextIs();
 
 private:
     // Paints with both styles over the same noise at (5, 3), at the given
@@ -82,7 +88,7 @@ private:
     {
         const QSize canvas = size + QSize(7, 5);
         const QImage background = noise(canvas * scale, quint32(size.width() * 131 + size.height()));
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             QImage fusion = background, ours = background;
             fusion.setDevicePixelRatio(scale);
             ours.setDevicePixelRatio(scale);
@@ -241,6 +247,60 @@ void tst_Style::captionPastTheFaceIsFusions()
             style.drawControl(QStyle::CE_PushButton, &option, &painter, &button);
         },
         [](int, int) { return 0; });
+}
+
+// A read-only box that has only ever shown a copy of itself still turns a
+// click into the place in its text that a freshly drawn box does.
+void tst_Style::keptBoxTakesClicksWhereItsTextIs_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("text");  // written into it by a handler; empty keeps the stored text
+    QTest::addColumn<double>("where");  // across the box, 0 left edge .. 1 right edge
+    // Where the text stands matters most in centred and right-aligned boxes.
+    QTest::newRow("centred result") << QByteArray("Text6") << QStringLiteral("11 22 33 44") << 0.45;
+    QTest::newRow("centred result, right") << QByteArray("Text9") << QStringLiteral("11 22 33 44") << 0.6;
+    QTest::newRow("fact") << QByteArray("Text2") << QString() << 0.5;
+    QTest::newRow("constant 2") << QByteArray("Text10(0)") << QString() << 0.9;
+}
+
+void tst_Style::keptBoxTakesClicksWhereItsTextIs()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QString, text);
+    QFETCH(double, where);
+    const ui::ControlName name = ui::ControlName::parse({box.constData(), std::size_t(box.size())});
+    // What a double click selects in a window drawn afresh, and in windows
+    // whose boxes are copies (the third opening is the first to show only
+    // copies; Text11, first in the tab order, has the focus and is never one).
+    QStringList selected;
+    for (const bool keeping : {false, true, true}) {
+        ui::setKeepingDrawings(keeping);
+        Session s;
+        ui::Form& form = s.open(ui::FormName::Form2);
+        if (!text.isEmpty())
+            form.setText(name, text);
+        // Maximized, exposed and painted, as it is before a pupil clicks.
+        QVERIFY(QTest::qWaitFor([&] { return form.frameGeometry().size() == form.screen()->availableGeometry().size(); }));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        auto* edit = qobject_cast<QLineEdit*>(form.widget(name));
+        QVERIFY(edit && edit->isReadOnly());
+        // Delivered as the window system does, one straight after the other:
+        // the box takes the focus and the press with no paint in between.
+        const QPointF at(edit->width() * where, edit->height() / 2.0);
+        const QPointF global = edit->mapToGlobal(at);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                        QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &event);
+        }
+        selected << QStringLiteral("%1 @%2").arg(edit->selectedText()).arg(edit->cursorPosition());
+    }
+    ui::setKeepingDrawings(true);
+    QCOMPARE(selected.at(1), selected.at(0));
+    QCOMPARE(selected.at(2), selected.at(0));
 }
 
 QTEST_MAIN(tst_Style)
