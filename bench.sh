@@ -23,7 +23,8 @@ for bench in build-bench/bench/bench_*; do
     [ -x "$bench" ] && [ -f "$bench" ] || continue
     [ "$(basename "$bench")" = bench_gui ] && continue
     echo "== $(basename "$bench")"
-    "$bench"
+    # A benchmark says MISS or EXCEEDED in its figures; its status stops nothing here.
+    "$bench" || true
     echo
 done
 

@@ -553,8 +553,8 @@ int parent(int argc, char** argv, int repetitions)
     watch.arm();
     showMenu(*navigator);
     watch.waitUntil([&] { return watch.completeFrame(navigator->window(FormName::Form1)); });
-    // A pupil takes longer than this to reach for a button; the program does
-    // its idle work meanwhile (it looks up the figure windows' fonts).
+    // A pupil takes longer than this to reach for a button; whatever the
+    // platform does once a window is up (window manager, bus replies) is over by then.
     QEventLoop idle;
     QTimer::singleShot(500, &idle, &QEventLoop::quit);
     idle.exec();

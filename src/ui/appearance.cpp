@@ -1,5 +1,7 @@
 #include "ui/appearance.h"
 
+#include "ui/keeping.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -11,8 +13,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <cmath>
-#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -106,12 +106,8 @@ private:
     // Whether a drawing kept at one-to-one pixels may stand in for drawing on this painter.
     static bool copiesExactly(const QPainter* painter, QSize size)
     {
-        if (size.width() < 4 || size.height() < 4 || size.width() > 4096 || size.height() > 4096)
-            return false;
-        const QTransform& transform = painter->deviceTransform();
-        return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
-               && transform.dy() == std::floor(transform.dy()) && painter->device()->devicePixelRatio() == 1.0
-               && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0;
+        return size.width() >= 4 && size.height() >= 4 && size.width() <= 4096 && size.height() <= 4096
+               && paintsWholePixels(*painter);
     }
 
     static QImage transparentImage(QSize size)
@@ -121,37 +117,7 @@ private:
         return image;
     }
 
-    // What a kept drawing's pixels depend on, packed into bytes: building
-    // this must cost far less than the drawing it stands for.
-    class Key {
-    public:
-        template <typename T>
-        Key& operator<<(const T& value)
-        {
-            static_assert(std::is_trivially_copyable_v<T>);
-            m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-            return *this;
-        }
-        Key& operator<<(const QString& text)
-        {
-            *this << text.size();
-            m_bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
-            return *this;
-        }
-        // Every colour of the palette's current colour group.
-        Key& operator<<(const QPalette& palette)
-        {
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const QBrush& brush = palette.brush(QPalette::ColorRole(role));
-                *this << (brush.style() == Qt::SolidPattern ? brush.color().rgba() : QRgb(0));
-            }
-            return *this;
-        }
-        const QByteArray& bytes() const { return m_bytes; }
-
-    private:
-        QByteArray m_bytes;
-    };
+    using Key = DrawingKey;
 
     const QPixmap* kept(const Key& key) const
     {
@@ -259,8 +225,6 @@ private:
     mutable QSet<QByteArray> m_seenButtons;    // drawn once, not kept yet
 };
 
-bool g_keepingDrawings = true;
-
 constexpr char kDefaultFamily[] = "MS Sans Serif";
 constexpr int kDefaultCentiPoints = 825;
 
@@ -326,16 +290,6 @@ void installFontSubstitutes()
 QStyle* createStyle()
 {
     return new KeepingStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-}
-
-void setKeepingDrawings(bool keep)
-{
-    g_keepingDrawings = keep;
-}
-
-bool keepingDrawings()
-{
-    return g_keepingDrawings;
 }
 
 QStringList substitutesOf(const QString& family)

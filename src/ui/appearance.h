@@ -31,11 +31,5 @@ QStringList substitutesOf(const QString& family);
 // keeps the text box panels and buttons it has drawn and copies them after.
 QStyle* createStyle();
 
-// Whether drawings that do not change (box panels, buttons, labels showing
-// their stored caption) are kept and copied, as they are unless told
-// otherwise, or drawn afresh every time. The two must look the same; tests
-// and benchmarks compare them.
-void setKeepingDrawings(bool keep);
-bool keepingDrawings();
 
 }  // namespace ui

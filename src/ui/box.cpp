@@ -1,7 +1,7 @@
 #include "ui/box.h"
 
 #include "ui/accessibility.h"
-#include "ui/appearance.h"
+#include "ui/keeping.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -10,45 +10,23 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
-#include <cmath>
-#include <type_traits>
 
 namespace ui {
 namespace {
 
 // What a read-only box showed inside its outline, by everything that decides
-// it. Bounded by the read-only boxes of all windows and the texts handlers
-// put into them; emptied should it ever grow past that.
+// it. Bounded by the read-only boxes of all windows (their stored texts, in
+// the few states they can be in); emptied should it ever grow past that.
 QHash<QByteArray, QImage>& keptInsides()
 {
     static QHash<QByteArray, QImage> insides;
     return insides;
 }
 
-class KeyBytes {
-public:
-    template <typename T>
-    KeyBytes& operator<<(const T& value)
-    {
-        static_assert(std::is_trivially_copyable_v<T>);
-        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-        return *this;
-    }
-    KeyBytes& operator<<(const QString& text)
-    {
-        *this << text.size();
-        m_bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
-        return *this;
-    }
-    const QByteArray& bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
-
 }  // namespace
 
-Box::Box(bool rightToLeft, QWidget* parent) : QLineEdit(parent), m_rightToLeft(rightToLeft)
+Box::Box(bool rightToLeft, const QString& storedText, QWidget* parent)
+    : QLineEdit(parent), m_rightToLeft(rightToLeft), m_storedText(storedText)
 {
     setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     // A line edit otherwise takes its reading direction from its text's first
@@ -95,24 +73,20 @@ void Box::paintEvent(QPaintEvent* event)
 
 QByteArray Box::keyFor(const QPainter& painter) const
 {
-    if (!keepingDrawings() || !isReadOnly() || hasSelectedText() || echoMode() != Normal
+    if (!keepingDrawings() || !isReadOnly() || text() != m_storedText || hasSelectedText() || echoMode() != Normal
         || !placeholderText().isEmpty() || width() < 3 || height() < 3 || screenReaderOn())
         return {};
     // Kept in the format of the image the window is painted into, at one pixel per pixel.
-    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    const QTransform& transform = painter.deviceTransform();
-    if (!target || target->devType() != QInternal::Image || target->devicePixelRatio() != 1.0
-        || transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-        || transform.dy() != std::floor(transform.dy()))
+    const QImage* target = wholePixelImage(painter);
+    if (!target)
         return {};
     QPalette colours = palette();
     colours.setCurrentColorGroup(!isEnabled() ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive);
-    KeyBytes key;
-    key << size() << static_cast<const QImage*>(target)->format() << logicalDpiX() << logicalDpiY() << style()
+    DrawingKey key;
+    key << size() << target->format() << logicalDpiX() << logicalDpiY() << style()
         << m_rightToLeft << layoutDirection() << alignment() << cursorPosition() << hasFocus() << colours.currentColorGroup()
         << text() << font().key();
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        key << colours.color(QPalette::ColorRole(role)).rgba();
+    key << colours;
     return key.bytes();
 }
 

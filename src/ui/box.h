@@ -6,7 +6,9 @@
 //
 // A copy stands in for the line edit's own paint only where the two are the
 // same: a read-only box (which draws no cursor) without a selection or a
-// screen reader listening, on a screen of one pixel per pixel. The line
+// screen reader listening, on a screen of one pixel per pixel. Only the text
+// a box opens with is kept; results come and go, and keeping each would only
+// cost memory. The line
 // edit's own paint also works out where its text stands, which it needs to
 // turn a click into a place in the text; a box that has only shown copies
 // works that out, unseen, before it takes a click or a drop.
@@ -19,7 +21,8 @@ namespace ui {
 class Box : public QLineEdit {
     Q_OBJECT
 public:
-    Box(bool rightToLeft, QWidget* parent);
+    // `storedText` is the text the box opens with, the one text it keeps copies of.
+    Box(bool rightToLeft, const QString& storedText, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +42,7 @@ private:
     void placeText();
 
     bool m_rightToLeft;
+    QString m_storedText;
     bool m_placed = false;     // the line edit's own paint has run since the text or its room last changed
     bool m_ownPaint = false;   // a paint that must be the line edit's own
 };

@@ -2,11 +2,11 @@
 
 #include "ui/appearance.h"
 #include "ui/form.h"
+#include "ui/keeping.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPaintEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTextLayout>
@@ -14,7 +14,6 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -187,13 +186,10 @@ const QImage* Canvas::keptLabel(const QPainter& painter, int index, const QRect&
         return nullptr;
     // Kept in the format of the image the window is painted into, at one
     // pixel per pixel, so that the caption's letters are rasterised alike.
-    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    const QTransform& transform = painter.deviceTransform();
-    if (!target || target->devType() != QInternal::Image || target->devicePixelRatio() != 1.0
-        || transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-        || transform.dy() != std::floor(transform.dy()))
+    const QImage* target = wholePixelImage(painter);
+    if (!target)
         return nullptr;
-    const QImage::Format format = static_cast<const QImage*>(target)->format();
+    const QImage::Format format = target->format();
     const QPalette& colours = palette();
     const KeptLabelKey key{&row,
                            box.width(),

@@ -117,7 +117,7 @@ void Form::build(const FormDefinition& definition)
         m_captions.push_back(fromUtf8(row.text));
         QWidget* widget = nullptr;
         if (row.kind == ControlKind::TextBox) {
-            auto* box = new Box(row.look.rightToLeft, this);
+            auto* box = new Box(row.look.rightToLeft, m_captions.back(), this);
             // The font before the text, or the text is shaped twice.
             box->setFont(fontOf(row.look.font));
             box->setText(m_captions.back());

@@ -7,6 +7,7 @@
 
 #include "support/session.h"
 #include "ui/appearance.h"
+#include "ui/keeping.h"
 #include "windows/windows.h"
 
 #include <QImage>
