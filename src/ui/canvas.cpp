@@ -182,7 +182,9 @@ const QImage* Canvas::keptLabel(const QPainter& painter, int index, const QRect&
 {
     const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
     const QColor back = colourOf(row.look.back, SystemColour::ButtonFace);
-    if (!keepingDrawings() || row.look.transparentBack || back.alpha() != 255 || m_captionChanged[static_cast<std::size_t>(index)] || box.isEmpty())
+    // A label without a caption is a fill and a border, cheaper to draw than to keep.
+    if (!keepingDrawings() || row.look.transparentBack || back.alpha() != 255 || row.text.empty()
+        || m_captionChanged[static_cast<std::size_t>(index)] || box.isEmpty())
         return nullptr;
     // Kept in the format of the image the window is painted into, at one
     // pixel per pixel, so that the caption's letters are rasterised alike.
