@@ -3,7 +3,6 @@
 #include "ui/accessibility.h"
 #include "ui/keeping.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPaintEngine>

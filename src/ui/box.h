@@ -8,10 +8,10 @@
 // same: a read-only box (which draws no cursor) without a selection or a
 // screen reader listening, on a screen of one pixel per pixel. Only the text
 // a box opens with is kept; results come and go, and keeping each would only
-// cost memory. The line
-// edit's own paint also works out where its text stands, which it needs to
-// turn a click into a place in the text; a box that has only shown copies
-// works that out, unseen, before it takes a click or a drop.
+// cost memory. The line edit's own paint also works out where its text
+// stands, which it needs to turn a click into a place in the text; a box that
+// has only shown copies works that out, unseen, before it takes a click or a
+// drop.
 
 #include <QImage>
 #include <QLineEdit>
