@@ -48,11 +48,14 @@ QPixmap pictureFromResource(std::string_view path)
     return pixmap;
 }
 
-// Laid-out stored captions, by row, text width and dpi. The stored layouts are
-// constant, so a new window (a new menu after every back button) draws its
-// captions from here instead of shaping the Arabic anew. Bounded by the rows of
-// all layouts; emptied before Qt takes its fonts down at exit.
-using StoredCaptionKey = std::tuple<const ControlRow*, int, int, int>;
+// Laid-out stored captions, by what the row says (caption, font, alignment,
+// reading direction), text width and dpi. The stored layouts are constant, so
+// a new window (a new menu after every back button) draws its captions from
+// here instead of shaping the Arabic anew. Keyed by what a row says, not where
+// it is: a layout built on the fly (as tests do) may put one row where another
+// was; the texts are the rows' own literals, which live as long as the program.
+// Bounded by the rows of all layouts; emptied before Qt takes its fonts down at exit.
+using StoredCaptionKey = std::tuple<std::string_view, std::string_view, int, bool, int, bool, int, int, int>;
 std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>& storedCaptionLayouts()
 {
     static auto* layouts = [] {
@@ -63,13 +66,14 @@ std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>& storedCaptionLay
     return *layouts;
 }
 
-// Opaque labels showing their stored caption, as drawn, by row, size, screen,
-// pixel format and the colours they were drawn with. The fill covers every
-// pixel and the caption is clipped inside, so a copy is exactly a fresh
-// drawing: a figure window has three dozen such labels, and drawing their
-// Arabic afresh took a seventh of the time the window takes to open. Bounded
-// by the rows of all layouts; emptied before Qt takes its fonts down at exit.
-using KeptLabelKey = std::tuple<const ControlRow*, int, int, int, int, int, QRgb, QRgb, QRgb, QRgb, QRgb, QRgb, QRgb>;
+// Opaque labels showing their stored caption, as drawn, by what the row says,
+// size, screen, pixel format and the colours they were drawn with. The fill
+// covers every pixel and the caption is clipped inside, so a copy is exactly
+// a fresh drawing: a figure window has three dozen such labels, and drawing
+// their Arabic afresh took a seventh of the time the window takes to open.
+// Bounded by the rows of all layouts; emptied before Qt takes its fonts down at exit.
+using KeptLabelKey = std::tuple<std::string_view, std::string_view, int, bool, int, bool, bool, int, int, int, int, int,
+                                QRgb, QRgb, QRgb, QRgb, QRgb, QRgb, QRgb>;
 std::map<KeptLabelKey, QImage>& keptLabels()
 {
     static auto* labels = [] {
@@ -193,7 +197,14 @@ const QImage* Canvas::keptLabel(const QPainter& painter, int index, const QRect&
         return nullptr;
     const QImage::Format format = target->format();
     const QPalette& colours = palette();
-    const KeptLabelKey key{&row,
+    const Appearance& look = row.look;
+    const KeptLabelKey key{row.text,
+                           look.font.family,
+                           look.font.centiPoints,
+                           look.font.bold,
+                           int(look.alignment),
+                           look.rightToLeft,
+                           look.singleBorder,
                            box.width(),
                            box.height(),
                            logicalDpiX(),
@@ -253,7 +264,10 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
         cached = layOut(index, textBox);
         return *cached;
     }
-    auto& shared = storedCaptionLayouts()[{&row, textBox.width(), logicalDpiX(), logicalDpiY()}];
+    const Appearance& look = row.look;
+    auto& shared = storedCaptionLayouts()[{row.text, look.font.family, look.font.centiPoints, look.font.bold,
+                                           int(look.alignment), look.rightToLeft, textBox.width(), logicalDpiX(),
+                                           logicalDpiY()}];
     if (!shared)
         shared = layOut(index, textBox);
     cached = shared;
