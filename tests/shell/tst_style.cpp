@@ -1,23 +1,24 @@
 // The program's style keeps what it has painted (text box panels, buttons
 // with their captions) to paint it faster; what it puts on the screen must
 // stay Fusion's: buttons exactly, text box panels exactly but for a rounding
-// step in the partly covered pixels of their rounded corners. Each case paints over a
-// noisy background, so that a pixel blended differently shows, and paints
-// three times, so that the first drawing, the one that is kept and the copies
-// are all compared.
+// step in the partly covered pixels of their rounded corners. Each case
+// paints over a noisy background, so that a pixel blended differently shows,
+// and paints three times, so that the first drawing, the one that is kept and
+// the copies are all compared. A read-only box showing a copy of itself must
+// also take clicks where a freshly drawn one does.
 
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "ui/keeping.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPixmapCache>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
-#include <QScreen>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -230,8 +231,10 @@ void tst_Style::everyButtonIsFusions()
                     style.drawControl(QStyle::CE_PushButton, &option, &painter, button);
                 },
                 [](int, int) { return 0; });
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 qWarning() << "button" << button->objectName() << "state" << uint(state);
+                return;
+            }
         }
 }
 
