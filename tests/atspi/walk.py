@@ -2,14 +2,14 @@
 """Walks every window of the real program the way a screen reader does.
 
 Started by run.sh inside a private X server and D-Bus session with the
-accessibility bus running. Everything goes through AT-SPI only: labels are
+accessibility bus running. The screen reader "starts" (is announced on the
+bus) only once the program's menu is on the display. Everything goes through AT-SPI only: labels are
 read by their accessible names, text is typed through EditableText, buttons
 are pressed through Action, results are read back as names or through Text.
 
     walk.py path/to/zelvani
 """
 
-import os
 import subprocess
 import sys
 import time
