@@ -3,9 +3,10 @@
 
 Started by run.sh inside a private X server and D-Bus session with the
 accessibility bus running. The screen reader "starts" (is announced on the
-bus) only once the program's menu is on the display. Everything goes through AT-SPI only: labels are
-read by their accessible names, text is typed through EditableText, buttons
-are pressed through Action, results are read back as names or through Text.
+bus) only once the program's menu is on the display. Everything goes through
+AT-SPI only: labels are read by their accessible names, text is typed through
+EditableText, buttons are pressed through Action, results are read back as
+names or through Text.
 
     walk.py path/to/zelvani
 """
