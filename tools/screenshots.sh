@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Screenshots of the six windows as a user meets them, under Xvfb and openbox,
+# for comparing a change's look before and after (ImageMagick's
+# `compare -metric AE`). Usage: tools/screenshots.sh PROGRAM OUTDIR [WxH]
+# Needs xvfb, openbox, xdotool and imagemagick.
+set -euo pipefail
+program=$(realpath "$1")
+out=$2
+size=${3:-800x600}
+mkdir -p "$out"
+out=$(realpath "$out")
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
+cleanup() { kill "${app:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; rm -rf "$runtime"; }
+trap cleanup EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+# Waits for a window of that title and gives its id.
+window() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    echo "no window '$1'" >&2
+    exit 1
+}
+# Clicks a point of a window's client area, in pixels at 96 dpi.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+shot() {
+    xdotool mousemove "${size%x*}" "${size#*x}"   # no hover anywhere
+    sleep 0.7
+    import -window root "$out/$1.png"
+}
+
+"$program" &
+app=$!
+menu=$(window Zelvani); shot menu
+click "$menu" 412 492; window 'حول البرنامج' >/dev/null; shot about
+xdotool windowactivate --sync "$(window 'حول البرنامج')" key alt+F4; sleep 0.5
+for figure in "172|rectangle|المستطيل|516" "268|square|المربع|516" "76|rhombus|المعين|516" "364|parallelogram|متوازي الأضلاع|508"; do
+    IFS='|' read -r y name title backY <<<"$figure"
+    click "$(window Zelvani)" 92 "$y"
+    form=$(window " *$title *")
+    shot "$name"
+    click "$form" 76 "$backY"
+done
