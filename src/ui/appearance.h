@@ -27,8 +27,7 @@ void installFontSubstitutes();
 // The installed face that draws a layout family, first choice first.
 QStringList substitutesOf(const QString& family);
 
-// The program's widget style: Fusion, one fixed look on every desktop, which
-// keeps the text box panels and buttons it has drawn and copies them after.
+// The program's widget style: Fusion, one fixed look on every desktop.
 QStyle* createStyle();
 
 

@@ -2,10 +2,8 @@
 
 #include "ui/appearance.h"
 #include "ui/form.h"
-#include "ui/keeping.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -66,24 +64,6 @@ std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>& storedCaptionLay
     return *layouts;
 }
 
-// Opaque labels showing their stored caption, as drawn, by what the row says,
-// size, screen, pixel format and the colours they were drawn with. The fill
-// covers every pixel and the caption is clipped inside, so a copy is exactly
-// a fresh drawing: a figure window has three dozen such labels, and drawing
-// their Arabic afresh took a seventh of the time the window takes to open.
-// Bounded by the rows of all layouts; emptied before Qt takes its fonts down at exit.
-using KeptLabelKey = std::tuple<std::string_view, std::string_view, int, bool, int, bool, bool, int, int, int, int, int,
-                                QRgb, QRgb, QRgb, QRgb, QRgb, QRgb, QRgb>;
-std::map<KeptLabelKey, QImage>& keptLabels()
-{
-    static auto* labels = [] {
-        auto* map = new std::map<KeptLabelKey, QImage>;
-        qAddPostRoutine([] { keptLabels().clear(); });
-        return map;
-    }();
-    return *labels;
-}
-
 // The smallest rectangle a line of that width covers, whatever its caps.
 QRect lineBounds(QPoint from, QPoint to, int width)
 {
@@ -95,8 +75,7 @@ QRect lineBounds(QPoint from, QPoint to, int width)
 Canvas::Canvas(Form& form)
     : QWidget(&form),
       m_form(form),
-      m_captionLayouts(form.layout().controls.size()),
-      m_captionChanged(form.layout().controls.size(), false)
+      m_captionLayouts(form.layout().controls.size())
 {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::NoFocus);
@@ -111,7 +90,6 @@ Canvas::~Canvas() = default;
 void Canvas::captionChanged(int row)
 {
     m_captionLayouts[static_cast<std::size_t>(row)].reset();
-    m_captionChanged[static_cast<std::size_t>(row)] = true;
     update(m_form.pixelRect(m_form.layout().controls[static_cast<std::size_t>(row)]));
 }
 
@@ -174,66 +152,6 @@ const std::vector<QRect>& Canvas::rowBounds()
 }
 
 void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
-{
-    if (const QImage* kept = keptLabel(painter, index, box)) {
-        painter.drawImage(box.topLeft(), *kept);
-        return;
-    }
-    drawLabel(painter, index, box);
-}
-
-const QImage* Canvas::keptLabel(const QPainter& painter, int index, const QRect& box)
-{
-    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
-    const QColor back = colourOf(row.look.back, SystemColour::ButtonFace);
-    // A label without a caption is a fill and a border, cheaper to draw than to keep.
-    if (!keepingDrawings() || row.look.transparentBack || back.alpha() != 255 || row.text.empty()
-        || m_captionChanged[static_cast<std::size_t>(index)] || box.isEmpty())
-        return nullptr;
-    // Kept in the format of the image the window is painted into, at one
-    // pixel per pixel, so that the caption's letters are rasterised alike.
-    const QImage* target = wholePixelImage(painter);
-    if (!target)
-        return nullptr;
-    const QImage::Format format = target->format();
-    const QPalette& colours = palette();
-    const Appearance& look = row.look;
-    const KeptLabelKey key{row.text,
-                           look.font.family,
-                           look.font.centiPoints,
-                           look.font.bold,
-                           int(look.alignment),
-                           look.rightToLeft,
-                           look.singleBorder,
-                           box.width(),
-                           box.height(),
-                           logicalDpiX(),
-                           logicalDpiY(),
-                           int(format),
-                           back.rgba(),
-                           colourOf(row.look.text, SystemColour::ButtonText).rgba(),
-                           colours.color(QPalette::Light).rgba(),
-                           colours.color(QPalette::Midlight).rgba(),
-                           colours.color(QPalette::Dark).rgba(),
-                           colours.color(QPalette::Shadow).rgba(),
-                           colours.color(QPalette::Button).rgba()};
-    auto& labels = keptLabels();
-    auto found = labels.find(key);
-    if (found == labels.end()) {
-        QImage image(box.size(), format);
-        // The caption's letters are sized for this screen, not for an image's default 96 dpi.
-        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        QPainter imagePainter(&image);
-        imagePainter.translate(-box.topLeft());
-        drawLabel(imagePainter, index, box);
-        imagePainter.end();
-        found = labels.emplace(key, std::move(image)).first;
-    }
-    return &found->second;
-}
-
-void Canvas::drawLabel(QPainter& painter, int index, const QRect& box)
 {
     const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
     const Appearance& look = row.look;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-class QImage;
 class QTextLayout;
 
 namespace ui {
@@ -31,8 +30,6 @@ protected:
 
 private:
     void paintLabel(QPainter& painter, int row, const QRect& box);
-    void drawLabel(QPainter& painter, int row, const QRect& box);
-    const QImage* keptLabel(const QPainter& painter, int row, const QRect& box);
     const QTextLayout& captionLayout(int row, const QRect& textBox);
     std::shared_ptr<QTextLayout> layOut(int row, const QRect& textBox) const;
     const std::vector<QRect>& rowBounds();
@@ -45,8 +42,6 @@ private:
     // (every window move or overlap), their texts rarely change. A stored
     // caption's layout is shared with every other window built from the same row.
     std::vector<std::shared_ptr<const QTextLayout>> m_captionLayouts;
-    // Labels whose caption a handler has set: drawn afresh, never from the kept copies.
-    std::vector<bool> m_captionChanged;
     // Where each row paints, in pixels at m_boundsDpi: rows never move, and
     // converting twips asks the screen for its dpi every time.
     std::vector<QRect> m_bounds;

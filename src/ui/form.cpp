@@ -117,7 +117,7 @@ void Form::build(const FormDefinition& definition)
         m_captions.push_back(fromUtf8(row.text));
         QWidget* widget = nullptr;
         if (row.kind == ControlKind::TextBox) {
-            auto* box = new Box(row.look.rightToLeft, m_captions.back(), this);
+            auto* box = new Box(row.look.rightToLeft, this);
             // The font before the text, or the text is shaped twice.
             box->setFont(fontOf(row.look.font));
             box->setText(m_captions.back());
@@ -208,11 +208,6 @@ void Form::addStandIns()
     }
     if (!added)
         return;
-    // A screen reader asks boxes where their letters stand, which only their
-    // own paint works out: no box shows a copy of itself any more.
-    for (QWidget* widget : m_widgets)
-        if (qobject_cast<Box*>(widget))
-            widget->update();
     // Boxes and buttons lie in front of every label's stand-in, as of every
     // drawn control; a screen reader meets the labels first, whenever they came.
     for (QWidget* widget : m_widgets)

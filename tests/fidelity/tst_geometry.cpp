@@ -7,7 +7,6 @@
 
 #include "support/session.h"
 #include "ui/appearance.h"
-#include "ui/keeping.h"
 #include "windows/windows.h"
 
 #include <QImage>
@@ -310,50 +309,11 @@ private slots:
     void captionsStayInsideTheirLabels();
     void overlapsStackByStoredNumber_data();
     void overlapsStackByStoredNumber();
-    void screenShowsAFreshDrawing_data() { windows_data(); }
-    void screenShowsAFreshDrawing();
 };
 
 void tst_Geometry::windows_data()
 {
     addWindowRows();
-}
-
-// What the window put on the screen, read back from the screen, equals what
-// drawing it afresh gives, also in windows opened again, where labels, buttons
-// and box panels are copies of what earlier ones drew, and after a label's
-// caption has changed.
-void tst_Geometry::screenShowsAFreshDrawing()
-{
-    QFETCH(FormName, name);
-    const auto fresh = [](QWidget& window) {
-        ui::setKeepingDrawings(false);
-        QImage image = render(window);
-        ui::setKeepingDrawings(true);
-        return image;
-    };
-    for (int opening = 0; opening < 3; ++opening) {
-        Session s;
-        ui::Form* window = openOnScreen(s, name);
-        QVERIFY(window);
-        ui::Form& form = *window;
-        const auto onScreen = [&] {
-            QCoreApplication::processEvents();  // the last updates on the screen too
-            return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        };
-        QImage screen = onScreen();
-        QCOMPARE(screen.size(), form.size());
-        QVERIFY2(screen == fresh(form), qPrintable(QStringLiteral("opening %1").arg(opening + 1)));
-        // A new caption on every label and a new text in every box, as handlers write them.
-        for (const ControlRow& row : form.layout().controls) {
-            if (row.kind == ControlKind::Label)
-                form.setCaption(row.control, QStringLiteral("ع 1"));
-            if (row.kind == ControlKind::TextBox)
-                form.setText(row.control, QStringLiteral("12.5 ب"));
-        }
-        screen = onScreen();
-        QVERIFY2(screen == fresh(form), qPrintable(QStringLiteral("opening %1, new texts").arg(opening + 1)));
-    }
 }
 
 // Back colour, picture, every label's back colour over exactly its rectangle,
