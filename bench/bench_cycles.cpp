@@ -37,7 +37,7 @@
 #include <malloc.h>
 #endif
 
-using ui::FormName;
+using ui::WindowId;
 
 namespace {
 
@@ -67,7 +67,7 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void press(const app::Navigator& nav, FormName window, ui::ControlName button)
+void press(const app::Navigator& nav, WindowId window, ui::ControlName button)
 {
     ui::Form* form = nav.window(window);
     if (!form)
@@ -78,7 +78,7 @@ void press(const app::Navigator& nav, FormName window, ui::ControlName button)
     widget->click();
 }
 
-void type(const app::Navigator& nav, FormName window, ui::ControlName box, const QString& text)
+void type(const app::Navigator& nav, WindowId window, ui::ControlName box, const QString& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(nav.window(window)->widget(box));
     if (!edit)
@@ -90,13 +90,13 @@ void type(const app::Navigator& nav, FormName window, ui::ControlName box, const
 struct Figure {
     const char* title;
     ui::ControlName button;
-    FormName window;
+    WindowId window;
 };
 constexpr std::array<Figure, 4> kFigures = {{
-    {"rectangle", "Command1", FormName::Form2},
-    {"square", "Command2", FormName::Form3},
-    {"rhombus", "Command3(0)", FormName::Form4},
-    {"parallelogram", "Command4", FormName::Form5},
+    {"rectangle", "Command1", WindowId::Rectangle},
+    {"square", "Command2", WindowId::Square},
+    {"rhombus", "Command3(0)", WindowId::Rhombus},
+    {"parallelogram", "Command4", WindowId::Parallelogram},
 }};
 
 // The offscreen platform warns on every raise(), which every show calls.
@@ -109,7 +109,7 @@ void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const Q
 
 void cycle(app::Navigator& nav, const Figure& figure, int n)
 {
-    press(nav, FormName::Form1, figure.button);
+    press(nav, WindowId::Menu, figure.button);
     settle();
     type(nav, figure.window, "Text4", QString::number(n));
     type(nav, figure.window, "Text5", QStringLiteral("2.5"));
@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
     app::Navigator nav(numeric::NumberFormat{u'.', u','});
     nav.setReporter([](ui::Form*, numeric::FaultKind) { fail("a click failed"); });
     nav.setOnEnd([] { fail("the program ended"); });
-    nav.show(FormName::Form1);
+    nav.show(WindowId::Menu);
     settle();
 
     std::printf("resident after start-up: %ld KiB; %d cycles per window, growth allowed %ld KiB; mmap threshold %s\n",

@@ -73,7 +73,7 @@
 
 extern char** environ;
 
-using ui::FormName;
+using ui::WindowId;
 
 namespace {
 
@@ -252,12 +252,12 @@ void setUpProgram()
 // The program's first window, shown as main() shows it.
 void showMenu(app::Navigator& navigator)
 {
-    navigator.show(FormName::Form1);
+    navigator.show(WindowId::Menu);
 }
 
 std::unique_ptr<app::Navigator> newNavigator()
 {
-    auto navigator = std::make_unique<app::Navigator>(app::systemNumberFormat());
+    auto navigator = std::make_unique<app::Navigator>(app::numberFormatOf(QLocale::system()));
     navigator->setReporter(&app::showFailureReport);
     return navigator;
 }
@@ -274,15 +274,15 @@ std::unique_ptr<QWidget> newBaselineWindow()
 
 struct Figure {
     const char* name;
-    FormName form;
+    WindowId form;
     ui::ControlName menuButton;
 };
 
 const std::array<Figure, 4> kFigures{{
-    {"rectangle", FormName::Form2, {"Command1", -1}},
-    {"square", FormName::Form3, {"Command2", -1}},
-    {"rhombus", FormName::Form4, {"Command3", 0}},
-    {"parallelogram", FormName::Form5, {"Command4", -1}},
+    {"rectangle", WindowId::Rectangle, {"Command1", -1}},
+    {"square", WindowId::Square, {"Command2", -1}},
+    {"rhombus", WindowId::Rhombus, {"Command3", 0}},
+    {"parallelogram", WindowId::Parallelogram, {"Command4", -1}},
 }};
 
 // Every figure window has the same five buttons.
@@ -325,7 +325,7 @@ int startupChild(int argc, char** argv, bool program)
     QWidget* window = nullptr;
     if (program) {
         showMenu(*navigator);
-        window = navigator->window(FormName::Form1);
+        window = navigator->window(WindowId::Menu);
     } else {
         baseline = newBaselineWindow();
         window = baseline.get();
@@ -344,25 +344,25 @@ int memoryChild(int argc, char** argv)
     setUpProgram();
     auto navigator = newNavigator();
     FrameWatch watch;
-    auto showAndWait = [&](FormName name, const std::function<void()>& action) {
+    auto showAndWait = [&](WindowId name, const std::function<void()>& action) {
         watch.arm();
         action();
         watch.waitUntil([&] { return watch.completeFrame(navigator->window(name)); });
     };
-    showAndWait(FormName::Form1, [&] { showMenu(*navigator); });
+    showAndWait(WindowId::Menu, [&] { showMenu(*navigator); });
     for (const Figure& figure : kFigures) {
-        showAndWait(figure.form, [&] { click(navigator->window(FormName::Form1)->widget(figure.menuButton)); });
+        showAndWait(figure.form, [&] { click(navigator->window(WindowId::Menu)->widget(figure.menuButton)); });
         ui::Form& form = *navigator->window(figure.form);
         fillInputs(form, QStringLiteral("12"));
         for (ui::ControlName ok : {kAreaOk, kPerimeterOk}) {
             click(form.widget(ok));
             settle();
         }
-        showAndWait(FormName::Form1, [&] { click(form.widget(kBack)); });
+        showAndWait(WindowId::Menu, [&] { click(form.widget(kBack)); });
         settle();
     }
-    showAndWait(FormName::Form6, [&] { click(navigator->window(FormName::Form1)->widget({"Command5", -1})); });
-    navigator->window(FormName::Form6)->close();
+    showAndWait(WindowId::About, [&] { click(navigator->window(WindowId::Menu)->widget({"Command5", -1})); });
+    navigator->window(WindowId::About)->close();
     settle();
     std::printf("%lld %ld\n", static_cast<long long>(nowNs()), peakResidentKiB());
     std::fflush(stdout);
@@ -452,8 +452,8 @@ double loadAverage()
 // to count only them (valgrind --tool=callgrind --toggle-collect='*timed*').
 
 // Milliseconds from a click on `button` of window `from` to the first complete frame of window `to`.
-[[gnu::noinline]] double timedClick(FrameWatch& watch, app::Navigator& navigator, FormName from, ui::ControlName button,
-                                    FormName to)
+[[gnu::noinline]] double timedClick(FrameWatch& watch, app::Navigator& navigator, WindowId from, ui::ControlName button,
+                                    WindowId to)
 {
     watch.arm();
     const std::int64_t start = nowNs();
@@ -552,7 +552,7 @@ int parent(int argc, char** argv, int repetitions)
     FrameWatch watch;
     watch.arm();
     showMenu(*navigator);
-    watch.waitUntil([&] { return watch.completeFrame(navigator->window(FormName::Form1)); });
+    watch.waitUntil([&] { return watch.completeFrame(navigator->window(WindowId::Menu)); });
     // A pupil takes longer than this to reach for a button; whatever the
     // platform does once a window is up (window manager, bus replies) is over by then.
     QEventLoop idle;
@@ -574,9 +574,9 @@ int parent(int argc, char** argv, int repetitions)
         settle();
         for (std::size_t f = 0; f < kFigures.size(); ++f) {
             const Figure& figure = kFigures[f];
-            toFigure[f].samples.push_back(timedClick(watch, *navigator, FormName::Form1, figure.menuButton, figure.form));
+            toFigure[f].samples.push_back(timedClick(watch, *navigator, WindowId::Menu, figure.menuButton, figure.form));
             settle();
-            toMenu[f].samples.push_back(timedClick(watch, *navigator, figure.form, kBack, FormName::Form1));
+            toMenu[f].samples.push_back(timedClick(watch, *navigator, figure.form, kBack, WindowId::Menu));
             settle();
         }
     }
@@ -588,7 +588,7 @@ int parent(int argc, char** argv, int repetitions)
     const int clicks = repetitions * 4;
     bool unmaximized = false;
     for (const Figure& figure : kFigures) {
-        click(navigator->window(FormName::Form1)->widget(figure.menuButton));
+        click(navigator->window(WindowId::Menu)->widget(figure.menuButton));
         watch.arm();
         watch.waitUntil([&] { return watch.completeFrame(navigator->window(figure.form)); });
         settle();
@@ -610,7 +610,7 @@ int parent(int argc, char** argv, int repetitions)
         }
         click(form.widget(kBack));
         watch.arm();
-        watch.waitUntil([&] { return watch.completeFrame(navigator->window(FormName::Form1)); });
+        watch.waitUntil([&] { return watch.completeFrame(navigator->window(WindowId::Menu)); });
         settle();
     }
 

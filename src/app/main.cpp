@@ -13,8 +13,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app::prepareApplication();
 
-    app::Navigator navigator(app::systemNumberFormat());
+    app::Navigator navigator(app::numberFormatOf(QLocale::system()));
     navigator.setReporter(&app::showFailureReport);
-    navigator.show(ui::FormName::Form1);
+    navigator.show(ui::WindowId::Menu);
     return QApplication::exec();
 }

@@ -3,15 +3,11 @@
 #include "windows/windows.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+
+#include <algorithm>
+#include <iterator>
 
 namespace app {
-namespace {
-
-// Thrown by endProgram to stop the rest of the running handler; only runClick catches it.
-struct ProgramEnded {};
-
-}  // namespace
 
 Navigator::Navigator(numeric::NumberFormat format)
     : m_format(format), m_onEnd([] { QCoreApplication::exit(0); })
@@ -24,31 +20,28 @@ Navigator::~Navigator()
         delete window.data();
 }
 
-QPointer<ui::Form>& Navigator::slot(ui::FormName name)
+QPointer<ui::Form>& Navigator::slot(ui::WindowId id)
 {
-    return m_windows[static_cast<std::size_t>(name) - 1];
+    return m_windows[static_cast<std::size_t>(id) - 1];
 }
 
-ui::Form* Navigator::window(ui::FormName name) const
+ui::Form* Navigator::window(ui::WindowId id) const
 {
-    ui::Form* form = m_windows[static_cast<std::size_t>(name) - 1].data();
+    ui::Form* form = m_windows[static_cast<std::size_t>(id) - 1].data();
     return form && !form->disposed() ? form : nullptr;
 }
 
 bool Navigator::anyOpen() const
 {
-    for (std::size_t i = 1; i <= m_windows.size(); ++i)
-        if (window(static_cast<ui::FormName>(i)))
-            return true;
-    return false;
+    return std::any_of(std::begin(ui::kAllWindows), std::end(ui::kAllWindows), [this](ui::WindowId id) { return window(id) != nullptr; });
 }
 
-void Navigator::show(ui::FormName name)
+void Navigator::show(ui::WindowId id)
 {
-    ui::Form* form = window(name);
+    ui::Form* form = window(id);
     if (!form) {
-        form = new ui::Form(windows::definitionOf(name), *this);
-        slot(name) = form;
+        form = new ui::Form(windows::definitionOf(id), *this, m_format);
+        slot(id) = form;
         form->focusFirst();
         if (form->layout().maximized)
             form->showMaximized();
@@ -61,62 +54,66 @@ void Navigator::show(ui::FormName name)
     form->activateWindow();
 }
 
-void Navigator::unload(ui::FormName name)
+void Navigator::unload(ui::WindowId id)
 {
-    if (ui::Form* form = window(name))
+    if (ui::Form* form = window(id))
         form->dispose();
-    slot(name).clear();
-}
-
-void Navigator::closeAll()
-{
-    for (std::size_t i = 1; i <= m_windows.size(); ++i)
-        unload(static_cast<ui::FormName>(i));
+    slot(id).clear();
 }
 
 void Navigator::endProgram()
 {
-    closeAll();
+    if (m_inClick)
+        m_endRequested = true;
+    else
+        end();
+}
+
+void Navigator::end()
+{
+    if (m_ended)
+        return;
+    for (const ui::WindowId id : ui::kAllWindows)
+        unload(id);
     m_ended = true;
     m_onEnd();
-    throw ProgramEnded{};
 }
 
 void Navigator::runClick(ui::Form& form, const std::function<void()>& handler)
 {
     if (m_ended)
         return;
+    m_inClick = true;
     try {
         handler();
-    } catch (const ProgramEnded&) {
-        return;
     } catch (const numeric::Fault& fault) {
         // What the handler wrote before the fault stays; only the report is added.
         ui::Form* where = form.disposed() ? nullptr : &form;
-        if (m_reporter)
+        if (m_reporter && !m_endRequested)
             m_reporter(where, fault.kind());
     }
-    applyLastWindowRule();
+    m_inClick = false;
+    if (m_endRequested)
+        end();
+    else
+        applyLastWindowRule();
 }
 
 void Navigator::closedByUser(ui::Form& form)
 {
-    if (window(form.name()) == &form)
-        unload(form.name());
+    if (window(form.id()) == &form)
+        unload(form.id());
     applyLastWindowRule();
 }
 
 void Navigator::applyLastWindowRule()
 {
-    if (!m_ended && !anyOpen()) {
-        m_ended = true;
-        m_onEnd();
-    }
+    if (!m_ended && !anyOpen())
+        end();
 }
 
-numeric::NumberFormat systemNumberFormat()
+numeric::NumberFormat numberFormatOf(const QLocale& locale)
 {
-    const QLocale locale = QLocale::system();
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();
     // A separator of more than one UTF-16 unit cannot be typed as one key; keep the period then.

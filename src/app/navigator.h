@@ -6,6 +6,7 @@
 #include "ui/form.h"
 #include "ui/navigation.h"
 
+#include <QLocale>
 #include <QPointer>
 
 #include <array>
@@ -26,31 +27,33 @@ public:
     void setOnEnd(std::function<void()> onEnd) { m_onEnd = std::move(onEnd); }
     void setNumberFormat(numeric::NumberFormat format) { m_format = format; }
 
-    // The open window of that name, or nullptr.
-    ui::Form* window(ui::FormName name) const;
+    // The open window, or nullptr.
+    ui::Form* window(ui::WindowId id) const;
     bool anyOpen() const;
 
     // ui::Navigation
-    void show(ui::FormName name) override;
-    void unload(ui::FormName name) override;
-    [[noreturn]] void endProgram() override;
-    numeric::NumberFormat numberFormat() const override { return m_format; }
+    void show(ui::WindowId id) override;
+    void unload(ui::WindowId id) override;
+    void endProgram() override;
     void runClick(ui::Form& form, const std::function<void()>& handler) override;
     void closedByUser(ui::Form& form) override;
 
 private:
-    QPointer<ui::Form>& slot(ui::FormName name);
+    QPointer<ui::Form>& slot(ui::WindowId id);
     void applyLastWindowRule();
-    void closeAll();
+    void end();
 
-    std::array<QPointer<ui::Form>, 6> m_windows;
+    std::array<QPointer<ui::Form>, std::size(ui::kAllWindows)> m_windows;
     numeric::NumberFormat m_format;
     Reporter m_reporter;
     std::function<void()> m_onEnd;
+    bool m_inClick = false;       // a click handler runs
+    bool m_endRequested = false;  // it asked for the program to end
     bool m_ended = false;
 };
 
-// The separators of the system locale, taken once at the edge of the program.
-numeric::NumberFormat systemNumberFormat();
+// The separators of a locale, for the number rules; the program passes the
+// system's, taken once at start.
+numeric::NumberFormat numberFormatOf(const QLocale& locale);
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <system_error>
 
 namespace numeric {
@@ -42,127 +41,6 @@ constexpr int digitValue(char16_t c)
     return -1;
 }
 
-// Long runs of digits go eight code units at a time where the compiler has
-// vector types (GCC and Clang, as SSE2 on x86-64 or NEON on ARM); elsewhere
-// the one-at-a-time loops that handle the ends of runs do all the work.
-#if defined(__GNUC__)
-#define NUMERIC_EIGHT_AT_A_TIME 1
-namespace block {
-
-using Units = std::uint16_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
-constexpr std::ptrdiff_t kSize = 8;
-
-inline Units load(const char16_t* p)
-{
-    Units units;
-    std::memcpy(&units, p, sizeof units);
-    return units;
-}
-
-inline Units splat(std::uint16_t unit)
-{
-    return Units {} + unit;
-}
-
-// All ones in each lane whose unit lies in [low, high], zero elsewhere.
-inline Units inRange(Units units, std::uint16_t low, std::uint16_t high)
-{
-    return reinterpret_cast<Units>(units - splat(low) <= splat(high - low));
-}
-
-inline Units equal(Units units, std::uint16_t unit)
-{
-    return reinterpret_cast<Units>(units == splat(unit));
-}
-
-inline bool all(Units mask)
-{
-    const auto halves = reinterpret_cast<Halves>(mask);
-    return (halves[0] & halves[1]) == ~std::uint64_t { 0 };
-}
-
-inline bool any(Units units)
-{
-    const auto halves = reinterpret_cast<Halves>(units);
-    return (halves[0] | halves[1]) != 0;
-}
-
-inline std::int64_t sum(Units units)
-{
-    std::int64_t total = 0;
-    for (int i = 0; i < kSize; ++i)
-        total += units[i];
-    return total;
-}
-
-// Takes the blocks of eight units from `p` on that hold only digits and, with
-// `SkipDropped`, characters the lenient reading removes. Adds the digits to
-// `count`, sets `nonzero` if one of them is, and gives where it stopped.
-template <bool SkipDropped>
-const char16_t* skipDigits(const char16_t* p, const char16_t* end, std::int64_t& count, bool& nonzero)
-{
-    Units nonzeroLanes {};
-    Units laneCounts {};
-    int pending = 0;
-    auto countDigits = [&](Units digitLanes) {
-        laneCounts -= digitLanes;  // a digit lane is all ones: minus one
-        // A lane holds at most 0xFFFF; sum the lanes long before that.
-        if (++pending == 0x7FFF) {
-            count += sum(laneCounts);
-            laneCounts = Units {};
-            pending = 0;
-        }
-    };
-    for (; end - p >= kSize; p += kSize) {
-        const Units units = load(p);
-        const Units ascii = inRange(units, u'0', u'9');
-        if (all(ascii)) {  // by far the most common block
-            count += kSize;
-            nonzeroLanes |= units ^ splat(u'0');
-            continue;
-        }
-        if (SkipDropped && all(ascii | equal(units, u' '))) {  // a number grouped by blanks
-            countDigits(ascii);
-            nonzeroLanes |= (units ^ splat(u'0')) & ascii;
-            continue;
-        }
-        const Units digits = ascii | inRange(units, 0x0660, 0x0669) | inRange(units, 0x06F0, 0x06F9);
-        Units taken = digits;
-        if (SkipDropped)
-            taken |= equal(units, u' ') | equal(units, u'\t') | equal(units, u'\n');
-        if (!all(taken))
-            break;
-        countDigits(digits);
-        nonzeroLanes |= digits & ~(equal(units, u'0') | equal(units, 0x0660) | equal(units, 0x06F0));
-    }
-    count += sum(laneCounts);
-    nonzero |= any(nonzeroLanes);
-    return p;
-}
-
-// Takes pairs of groups, a separator and three ASCII digits each, from `p` on
-// and gives where it stopped; as skipDigits otherwise.
-template <typename IsGroup>
-const char16_t* skipGroups(const char16_t* p, const char16_t* end, IsGroup isGroup, std::int64_t& count,
-    bool& nonzero)
-{
-    const Units digitLanes { 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF };
-    Units nonzeroLanes {};
-    for (; end - p >= kSize && isGroup(p[0]) && isGroup(p[4]); p += kSize) {
-        const Units units = load(p);
-        if (!all(inRange(units, u'0', u'9') | ~digitLanes))
-            break;
-        count += 6;
-        nonzeroLanes |= (units ^ splat(u'0')) & digitLanes;
-    }
-    nonzero |= any(nonzeroLanes);
-    return p;
-}
-
-}  // namespace block
-#endif
-
 // Exponents are summed with saturation at this magnitude: far past any double,
 // yet the sum of two of them and a digit count of a huge text stays inside int64.
 constexpr std::int64_t kExponentLimit = 1'000'000'000'000;
@@ -193,12 +71,7 @@ public:
         // pasted text may hold millions of them, so this loop is kept tight.
         std::int64_t count = 0;
         bool nonzero = false;
-        for (;;) {
-#ifdef NUMERIC_EIGHT_AT_A_TIME
-            p = block::skipDigits<SkipDropped>(p, end, count, nonzero);
-#endif
-            if (p == end)
-                break;
+        for (; p != end; ++p) {
             const int d = digitValue(*p);
             if (d >= 0) {
                 ++count;
@@ -206,7 +79,6 @@ public:
             } else if (!(SkipDropped && isDropped(*p))) {
                 break;
             }
-            ++p;
         }
         if (!fraction)
             m_shift += count;
@@ -219,18 +91,7 @@ public:
     template <typename IsGroup>
     const char16_t* addGroups(const char16_t* p, const char16_t* end, IsGroup isGroup)
     {
-        std::int64_t count = 0;
-        bool nonzero = false;
         while (end - p >= 4 && isGroup(p[0])) {
-#ifdef NUMERIC_EIGHT_AT_A_TIME
-            if (m_kept == kKeptDigits) {
-                const char16_t* const blocksEnd = block::skipGroups(p, end, isGroup, count, nonzero);
-                if (blocksEnd != p) {
-                    p = blocksEnd;
-                    continue;
-                }
-            }
-#endif
             const int d1 = digitValue(p[1]);
             const int d2 = digitValue(p[2]);
             const int d3 = digitValue(p[3]);
@@ -241,8 +102,6 @@ public:
             addDigit(d3, false);
             p += 4;
         }
-        m_shift += count;
-        m_sticky |= nonzero;
         return p;
     }
 

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -63,8 +62,8 @@ bool wantsStandIn(const ControlRow& row)
 
 }  // namespace
 
-Form::Form(const FormDefinition& definition, Navigation& navigation)
-    : m_layout(definition.layout), m_navigation(navigation)
+Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format)
+    : m_layout(definition.layout), m_navigation(navigation), m_numberFormat(format)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
     build(definition);
@@ -97,7 +96,7 @@ QRect Form::pixelRect(const ControlRow& row, int dpi)
 void Form::build(const FormDefinition& definition)
 {
     const auto& rows = m_layout.controls;
-    setObjectName(QStringLiteral("Form%1").arg(int(m_layout.name)));
+    setObjectName(fromUtf8(m_layout.storedName));
     setWindowTitle(fromUtf8(m_layout.caption));
     setLayoutDirection(m_layout.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     if (!m_layout.icon.empty())
@@ -147,7 +146,7 @@ void Form::build(const FormDefinition& definition)
             if (!looksTheSameEnabled(palette, button->palette()))
                 button->setPalette(palette);
             const auto binding = std::find_if(definition.clicks.begin(), definition.clicks.end(),
-                                              [&](const ClickBinding& b) { return b.control == row.control.name; });
+                                              [&](const ClickBinding& b) { return b.button == row.control.name; });
             if (binding != definition.clicks.end()) {
                 const ClickHandler handler = binding->handler;
                 const int index = row.control.index;
@@ -165,7 +164,7 @@ void Form::build(const FormDefinition& definition)
     }
 
     for (const SpokenName& spoken : definition.spokenNames)
-        if (QWidget* widget = this->widget(spoken.control))
+        if (QWidget* widget = this->widget(spoken.box))
             widget->setAccessibleName(fromUtf8(spoken.name));
 
     // Labels hold tab indexes too, but only boxes and buttons take the focus;
@@ -230,13 +229,15 @@ int Form::rowOf(ControlName control) const
     return -1;
 }
 
-int Form::requireRow(ControlName control, ControlKind kind) const
+std::size_t Form::rowOf(AnyControl control, ControlKind kind) const
 {
-    const int row = rowOf(control);
-    // A handler naming a control its window lacks is a programming error.
-    if (row < 0 || m_layout.controls[static_cast<std::size_t>(row)].kind != kind)
-        throw std::logic_error("no such control in this window: " + std::string(control.name));
-    return row;
+    // Controls are found in a window's own table at compile time; only a
+    // control of another window's table could miss here.
+    Q_ASSERT(control.row >= 0 && std::size_t(control.row) < m_layout.controls.size());
+    Q_ASSERT(m_layout.controls[std::size_t(control.row)].control == control.name);
+    Q_ASSERT(m_layout.controls[std::size_t(control.row)].kind == kind);
+    Q_UNUSED(kind);
+    return std::size_t(control.row);
 }
 
 QWidget* Form::widget(ControlName control) const
@@ -245,31 +246,51 @@ QWidget* Form::widget(ControlName control) const
     return row < 0 ? nullptr : m_widgets[static_cast<std::size_t>(row)];
 }
 
-QString Form::text(ControlName box) const
+QString Form::text(BoxControl box) const
 {
-    return static_cast<QLineEdit*>(m_widgets[static_cast<std::size_t>(requireRow(box, ControlKind::TextBox))])->text();
+    return static_cast<QLineEdit*>(m_widgets[rowOf(box, ControlKind::TextBox)])->text();
 }
 
-void Form::setText(ControlName box, const QString& text)
+void Form::setText(BoxControl box, const QString& text)
 {
-    auto* edit = static_cast<QLineEdit*>(m_widgets[static_cast<std::size_t>(requireRow(box, ControlKind::TextBox))]);
+    auto* edit = static_cast<QLineEdit*>(m_widgets[rowOf(box, ControlKind::TextBox)]);
     edit->setText(text);
     // A long result shows its beginning, as a freshly opened box does.
     edit->setCursorPosition(0);
 }
 
-QString Form::caption(ControlName label) const
+void Form::setCaption(LabelControl label, const QString& caption)
 {
-    return m_captions[static_cast<std::size_t>(requireRow(label, ControlKind::Label))];
+    setCaption(rowOf(label, ControlKind::Label), caption);
 }
 
-void Form::setCaption(ControlName label, const QString& caption)
+void Form::setCaption(std::size_t row, const QString& caption)
 {
-    const auto row = static_cast<std::size_t>(requireRow(label, ControlKind::Label));
     m_captions[row] = caption;
     m_canvas->captionChanged(int(row));
     if (m_standIns[row])
         static_cast<LabelStandIn*>(m_standIns[row])->setCaption(caption);
+}
+
+void Form::clear(AnyControl control)
+{
+    const ControlKind kind = m_layout.controls[std::size_t(control.row)].kind;
+    if (kind == ControlKind::Label)
+        setCaption(rowOf(control, kind), QString());
+    else
+        setText(BoxControl{control}, QString());
+}
+
+QString Form::text(ControlName box) const
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(widget(box));
+    return edit ? edit->text() : QString();
+}
+
+QString Form::caption(ControlName label) const
+{
+    const int row = rowOf(label);
+    return row >= 0 && m_layout.controls[std::size_t(row)].kind == ControlKind::Label ? m_captions[std::size_t(row)] : QString();
 }
 
 void Form::resizeEvent(QResizeEvent*)

@@ -5,6 +5,7 @@
 // Button clicks go to the window's click handlers through Navigation::runClick,
 // so that faults and the last-window rule are handled in one place.
 
+#include "numeric/numbers.h"
 #include "ui/navigation.h"
 #include "ui/storedlayout.h"
 
@@ -13,9 +14,6 @@
 
 #include <span>
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
 
 namespace ui {
 
@@ -26,14 +24,14 @@ using ClickHandler = void (*)(Form& form, int index);
 
 // Which handler a button's click runs; for an array, every member runs it with its index.
 struct ClickBinding {
-    std::string_view control;  // the button's name without index
+    std::string_view button;  // the button's name without index
     ClickHandler handler;
 };
 
 // What a screen reader says for a text box: boxes have no caption of their
 // own, a sighted pupil reads them by the formula word above them.
 struct SpokenName {
-    ControlName control;
+    ControlName box;
     std::string_view name;  // UTF-8
 };
 
@@ -43,21 +41,42 @@ struct FormDefinition {
     std::span<const SpokenName> spokenNames = {};
 };
 
+// A window's definition, checked at compile time: every binding names a button
+// of its table and every spoken name a text box.
+consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const ClickBinding> clicks = {},
+    std::span<const SpokenName> spokenNames = {})
+{
+    for (const ClickBinding& click : clicks)
+        if (!hasButton(layout.controls, click.button) || !click.handler)
+            throw detail::LayoutError{"a click bound to no button of this window"};
+    for (const SpokenName& spoken : spokenNames)
+        (void)detail::rowOf(layout.controls, spoken.box, ControlKind::TextBox);
+    return {layout, clicks, spokenNames};
+}
+
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(const FormDefinition& definition, Navigation& navigation);
+    // `format` is the user's regional number format, for the number rules.
+    Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format);
     ~Form() override;
 
-    FormName name() const { return m_layout.name; }
+    WindowId id() const { return m_layout.id; }
     const WindowLayout& layout() const { return m_layout; }
     Navigation& navigation() const { return m_navigation; }
+    numeric::NumberFormat numberFormat() const { return m_numberFormat; }
 
-    // Text operations of the handlers; the control must exist in the layout.
+    // What the handlers read and write, by controls found in this window's table.
+    QString text(BoxControl box) const;
+    void setText(BoxControl box, const QString& text);
+    void setCaption(LabelControl label, const QString& caption);
+    // Empties a box's text or a label's caption.
+    void clear(AnyControl control);
+
+    // The same by a name looked up now, for tests and tools: empty where the
+    // window has no such control.
     QString text(ControlName box) const;
-    void setText(ControlName box, const QString& text);
     QString caption(ControlName label) const;
-    void setCaption(ControlName label, const QString& caption);
 
     // The live widget of a text box or button, for tests and accessibility.
     QWidget* widget(ControlName control) const;
@@ -90,10 +109,13 @@ protected:
 
 private:
     void build(const FormDefinition& definition);
-    int requireRow(ControlName control, ControlKind kind) const;
+    // The row of a control of this window's table, checked where asserts are on.
+    std::size_t rowOf(AnyControl control, ControlKind kind) const;
+    void setCaption(std::size_t row, const QString& caption);
 
     const WindowLayout& m_layout;
     Navigation& m_navigation;
+    numeric::NumberFormat m_numberFormat;
     Canvas* m_canvas = nullptr;
     std::vector<QString> m_captions;   // one per row; used by labels
     std::vector<QWidget*> m_widgets;   // one per row; text boxes and buttons only

@@ -14,7 +14,9 @@ enum class ControlKind : std::uint8_t { Label, TextBox, CommandButton, Line, Sha
 
 enum class Alignment : std::uint8_t { Left, Right, Centre };
 
-// The desktop colours the layouts name; the values come from ui/systemcolours.
+// The desktop colours the layouts name. The numbers are each colour's index in
+// the platform's table of system colours, the way the layouts were first
+// written down; ui::systemColour gives what each one looks like here.
 enum class SystemColour : std::uint8_t {
     ScrollBar,       // 0
     Window,          // 5
@@ -269,12 +271,17 @@ struct ControlRow {
     constexpr int y2() const { return height; }
 };
 
-enum class FormName : std::uint8_t { Form1 = 1, Form2, Form3, Form4, Form5, Form6 };
+// The program's windows, by what they are, numbered from 1 in the order of
+// their stored layouts.
+enum class WindowId : std::uint8_t { Menu = 1, Rectangle, Square, Rhombus, Parallelogram, About };
+inline constexpr WindowId kAllWindows[] = {WindowId::Menu, WindowId::Rectangle, WindowId::Square,
+    WindowId::Rhombus, WindowId::Parallelogram, WindowId::About};
 
 // Window properties plus the controls in stored order.
 struct WindowLayout {
-    FormName name;
-    std::string_view caption;  // UTF-8
+    WindowId id;
+    std::string_view storedName;  // the window's name in its stored layout, "Form2"
+    std::string_view caption;     // UTF-8
     bool maximized;
     int clientWidth, clientHeight;  // twips, in the normal state
     int left = -1, top = -1;        // restored client position in twips; -1 lets the desktop choose
@@ -283,5 +290,55 @@ struct WindowLayout {
     bool rightToLeft = true;
     std::span<const ControlRow> controls = {};
 };
+
+// A control of one window's table, found there at compile time, so that a
+// name the table lacks, or a box named where a label is meant, stops the build
+// as a mistyped table word does:
+//   constexpr auto kAreaLength = ui::boxIn(kControls, "Text4");
+struct AnyControl {
+    ControlName name;
+    int row;  // index into the window's controls
+};
+template <ControlKind Kind>
+struct Control : AnyControl {};
+using BoxControl = Control<ControlKind::TextBox>;
+using LabelControl = Control<ControlKind::Label>;
+
+namespace detail {
+
+consteval int rowOf(std::span<const ControlRow> rows, ControlName name, ControlKind kind)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].control == name) {
+            if (rows[i].kind != kind)
+                throw LayoutError{"the control is of another kind"};
+            return static_cast<int>(i);
+        }
+    }
+    throw LayoutError{"no such control in this window"};
+}
+
+}  // namespace detail
+
+consteval BoxControl boxIn(std::span<const ControlRow> rows, const char* written)
+{
+    const ControlName name = ControlName::parse(written);
+    return {{name, detail::rowOf(rows, name, ControlKind::TextBox)}};
+}
+
+consteval LabelControl labelIn(std::span<const ControlRow> rows, const char* written)
+{
+    const ControlName name = ControlName::parse(written);
+    return {{name, detail::rowOf(rows, name, ControlKind::Label)}};
+}
+
+// Whether the window has a button of that name, or a button array of it.
+consteval bool hasButton(std::span<const ControlRow> rows, std::string_view name)
+{
+    for (const ControlRow& row : rows)
+        if (row.control.name == name && row.kind == ControlKind::CommandButton)
+            return true;
+    return false;
+}
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// Form6, the about window: one picture with the credits, no controls and no
+// The about window: one picture with the credits, no controls and no
 // code; it is left only through its title bar.
 
 #include "windows/windows.h"
@@ -7,7 +7,8 @@ namespace windows {
 namespace {
 
 constexpr ui::WindowLayout kLayout{
-    .name = ui::FormName::Form6,
+    .id = ui::WindowId::About,
+    .storedName = "Form6",
     .caption = "حول البرنامج",
     .maximized = false,
     .clientWidth = 4470,
@@ -17,12 +18,13 @@ constexpr ui::WindowLayout kLayout{
     .picture = ":/about.jpg",
 };
 
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout);
+
 }  // namespace
 
 const ui::FormDefinition& about()
 {
-    static const ui::FormDefinition definition{kLayout};
-    return definition;
+    return kDefinition;
 }
 
 }  // namespace windows

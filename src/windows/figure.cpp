@@ -15,49 +15,78 @@ QString fromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-}  // namespace
-
-double lenient(const ui::Form& form, ui::ControlName box)
+double lenient(const ui::Form& form, ui::BoxControl box)
 {
     return numeric::lenientNumber(view(form.text(box)));
 }
 
-double strict(const ui::Form& form, ui::ControlName box)
+double strict(const ui::Form& form, ui::BoxControl box)
 {
-    return numeric::strictNumber(view(form.text(box)), form.navigation().numberFormat());
+    return numeric::strictNumber(view(form.text(box)), form.numberFormat());
 }
 
-double readBack(const ui::Form& form, ui::ControlName box)
+// A result this click has just written, read as the number it shows.
+double readBack(const ui::Form& form, ui::BoxControl box)
 {
-    return numeric::readBackNumber(view(form.text(box)), form.navigation().numberFormat());
+    return numeric::readBackNumber(view(form.text(box)), form.numberFormat());
 }
 
-void writePlain(ui::Form& form, ui::ControlName box, double value)
+void writePlain(ui::Form& form, ui::BoxControl box, double value)
 {
-    form.setText(box, fromUtf8(numeric::plainNumberText(value, form.navigation().numberFormat())));
+    form.setText(box, fromUtf8(numeric::plainNumberText(value, form.numberFormat())));
 }
 
-void writeResultLine(ui::Form& form, ui::ControlName label, std::string_view prefix, double value)
+}  // namespace
+
+void run(ui::Form& form, const ProductArea& rule)
 {
-    form.setCaption(label, fromUtf8(numeric::resultLine(prefix, value)));
+    const double first = lenient(form, rule.first);
+    const double second = lenient(form, rule.second);
+    const double area = numeric::checkedProduct(first, second);
+    form.setCaption(rule.result, fromUtf8(numeric::resultLine(rule.prefix, area)));
 }
 
-void clear(ui::Form& form, std::initializer_list<ui::ControlName> controls)
+// The half is taken of the product as its box shows it, not of the product in
+// hand, so that the two boxes always agree with each other on screen.
+void run(ui::Form& form, const HalfProductArea& rule)
 {
-    for (const ui::ControlName& control : controls) {
-        const int row = form.rowOf(control);
-        if (row >= 0 && form.layout().controls[static_cast<std::size_t>(row)].kind == ui::ControlKind::Label)
-            form.setCaption(control, QString());
-        else
-            form.setText(control, QString());
-    }
+    const double a = lenient(form, rule.readFirst);
+    const double b = lenient(form, rule.readSecond);
+    writePlain(form, rule.product, numeric::checkedProduct(a, b));
+    const double shownProduct = readBack(form, rule.product);
+    writePlain(form, rule.result, numeric::checkedHalf(shownProduct));
+}
+
+// The shorter side is read strictly and first, so that a bad one stops the
+// click before anything is read or written. The doubling works on the sum as
+// its box shows it, not on the sum in hand; an overflow there leaves the new
+// sum standing beside the previous perimeter.
+void run(ui::Form& form, const TwoStepPerimeter& rule)
+{
+    const double shorter = strict(form, rule.shorter);
+    const double longer = lenient(form, rule.longer);
+    writePlain(form, rule.sum, numeric::checkedSum(longer, shorter));
+    const double shownSum = readBack(form, rule.sum);
+    writePlain(form, rule.result, numeric::checkedSum(shownSum, shownSum));
+}
+
+void run(ui::Form& form, const FourSidesPerimeter& rule)
+{
+    const double side = lenient(form, rule.side);
+    writePlain(form, rule.result, numeric::checkedProduct(side, 4.0));
+}
+
+void run(ui::Form& form, const Clear& rule)
+{
+    for (const ui::AnyControl& control : rule.controls)
+        form.clear(control);
 }
 
 void backToMenu(ui::Form& form, int)
 {
-    auto& nav = form.navigation();
-    nav.unload(form.name());
-    nav.show(ui::FormName::Form1);
+    auto& navigation = form.navigation();
+    navigation.unload(form.id());
+    navigation.show(ui::WindowId::Menu);
 }
 
 }  // namespace windows::figure

@@ -1,29 +1,78 @@
 #pragma once
-// What the four figure windows share: reading and writing numbers in their
-// boxes through the number rules, clearing, and the back button.
+// What the four figure windows share: their calculators' rules, each written
+// once and given the window's own controls, and their five buttons (back,
+// area, clear the area, perimeter, clear the perimeter).
+//
+// A figure window defines each rule's controls as constants found in its
+// table at compile time, then binds them:
+//   constexpr figure::ProductArea kArea{...};
+//   constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
 #include "ui/form.h"
 
-#include <initializer_list>
+#include <array>
+#include <span>
 #include <string_view>
 
 namespace windows::figure {
 
-// Lenient and strict readings of a text box's current text.
-double lenient(const ui::Form& form, ui::ControlName box);
-double strict(const ui::Form& form, ui::ControlName box);
-// Reads a result this click has just written, as the number it shows.
-double readBack(const ui::Form& form, ui::ControlName box);
+// Area = first × second, shown as a result line: the prefix, then the signed-gap number.
+struct ProductArea {
+    ui::BoxControl first, second;  // read in this order
+    ui::LabelControl result;
+    std::string_view prefix;  // UTF-8
+};
 
-// Writes the plain number text of a value into a box.
-void writePlain(ui::Form& form, ui::ControlName box, double value);
-// Sets a result label's caption to the prefix followed by the signed-gap text.
-void writeResultLine(ui::Form& form, ui::ControlName label, std::string_view prefix, double value);
+// Area = first diagonal × second diagonal ÷ 2, in two boxes: the product, then its half.
+struct HalfProductArea {
+    ui::BoxControl readFirst, readSecond;  // the two diagonals, read in this order
+    ui::BoxControl product, result;
+};
 
-// Empties the boxes and labels one after the other, in the order given.
-void clear(ui::Form& form, std::initializer_list<ui::ControlName> controls);
+// Perimeter = (longer + shorter) × 2, in two boxes: the sum, then the perimeter.
+struct TwoStepPerimeter {
+    ui::BoxControl shorter;  // read strictly, and first
+    ui::BoxControl longer;
+    ui::BoxControl sum, result;
+};
+
+// Perimeter = side × 4; the box beside the side only shows the factor.
+struct FourSidesPerimeter {
+    ui::BoxControl side;
+    ui::BoxControl result;
+};
+
+// A clear button: its boxes and labels emptied one after the other, in order.
+struct Clear {
+    std::span<const ui::AnyControl> controls;
+};
+
+void run(ui::Form& form, const ProductArea& rule);
+void run(ui::Form& form, const HalfProductArea& rule);
+void run(ui::Form& form, const TwoStepPerimeter& rule);
+void run(ui::Form& form, const FourSidesPerimeter& rule);
+void run(ui::Form& form, const Clear& rule);
 
 // The back button: unload this window, then show a new main menu.
 void backToMenu(ui::Form& form, int index);
+
+template <const auto& rule>
+void runRule(ui::Form& form, int)
+{
+    run(form, rule);
+}
+
+// The five buttons every figure window has, each bound to its rule.
+template <const auto& area, const Clear& clearArea, const auto& perimeter, const Clear& clearPerimeter>
+consteval std::array<ui::ClickBinding, 5> clicks()
+{
+    return {{
+        {"Command1", &backToMenu},
+        {"Command2", &runRule<area>},
+        {"Command3", &runRule<clearArea>},
+        {"Command4", &runRule<perimeter>},
+        {"Command5", &runRule<clearPerimeter>},
+    }};
+}
 
 }  // namespace windows::figure

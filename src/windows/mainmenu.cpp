@@ -1,4 +1,4 @@
-// Form1, the main menu: four figure buttons, the about button and the exit
+// The main menu: four figure buttons, the about button and the exit
 // button, each on a dark frame label, over the full-screen picture.
 
 #include "windows/windows.h"
@@ -7,7 +7,7 @@ namespace windows {
 namespace {
 
 using enum ui::ControlKind;
-using ui::FormName;
+using ui::WindowId;
 
 // The menu's controls in stored order: # name kind left top width height text appearance tab.
 constexpr ui::ControlRow kControls[] = {
@@ -27,7 +27,8 @@ constexpr ui::ControlRow kControls[] = {
 };
 
 constexpr ui::WindowLayout kLayout{
-    .name = FormName::Form1,
+    .id = WindowId::Menu,
+    .storedName = "Form1",
     .caption = "Zelvani",
     .maximized = true,
     .clientWidth = 4680,
@@ -38,17 +39,17 @@ constexpr ui::WindowLayout kLayout{
 };
 
 // A figure button replaces the menu: the menu goes first, then the figure comes.
-template <FormName figure>
+template <WindowId figure>
 void openFigure(ui::Form& menu, int /*index*/)
 {
-    auto& nav = menu.navigation();
-    nav.unload(FormName::Form1);
-    nav.show(figure);
+    auto& navigation = menu.navigation();
+    navigation.unload(WindowId::Menu);
+    navigation.show(figure);
 }
 
 void showAbout(ui::Form& menu, int)
 {
-    menu.navigation().show(FormName::Form6);
+    menu.navigation().show(WindowId::About);
 }
 
 void exitProgram(ui::Form& menu, int)
@@ -57,20 +58,21 @@ void exitProgram(ui::Form& menu, int)
 }
 
 constexpr ui::ClickBinding kClicks[] = {
-    {"Command1", &openFigure<FormName::Form2>},
-    {"Command2", &openFigure<FormName::Form3>},
-    {"Command3", &openFigure<FormName::Form4>},
-    {"Command4", &openFigure<FormName::Form5>},
+    {"Command1", &openFigure<WindowId::Rectangle>},
+    {"Command2", &openFigure<WindowId::Square>},
+    {"Command3", &openFigure<WindowId::Rhombus>},
+    {"Command4", &openFigure<WindowId::Parallelogram>},
     {"Command5", &showAbout},
     {"Command6", &exitProgram},
 };
+
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks);
 
 }  // namespace
 
 const ui::FormDefinition& mainMenu()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks};
-    return definition;
+    return kDefinition;
 }
 
 }  // namespace windows

@@ -1,7 +1,6 @@
-// Form5, the parallelogram: its drawing and facts on the left, the area
-// (base times height) and the two-step perimeter calculators on the right.
+// The parallelogram window: its drawing and facts on the left, the area (base
+// times height) and the two-step perimeter calculators on the right.
 
-#include "numeric/numbers.h"
 #include "windows/figure.h"
 #include "windows/windows.h"
 
@@ -9,7 +8,6 @@ namespace windows {
 namespace {
 
 using enum ui::ControlKind;
-using ui::FormName;
 
 // The window's controls in stored order: # name kind left top width height text appearance tab.
 constexpr ui::ControlRow kControls[] = {
@@ -83,7 +81,8 @@ constexpr ui::ControlRow kControls[] = {
 };
 
 constexpr ui::WindowLayout kLayout{
-    .name = FormName::Form5,
+    .id = ui::WindowId::Parallelogram,
+    .storedName = "Form5",
     .caption = "متوازي الأضلاع",
     .maximized = true,
     .clientWidth = 3720,
@@ -91,44 +90,24 @@ constexpr ui::WindowLayout kLayout{
     .controls = kControls,
 };
 
-constexpr std::string_view kAreaPrefix = "مساحة متوازي الأضلاع تساوي:";
+constexpr auto kAreaBase = ui::boxIn(kControls, "Text4");
+constexpr auto kAreaHeight = ui::boxIn(kControls, "Text5");
+constexpr auto kAreaResult = ui::labelIn(kControls, "Label19");
+constexpr auto kPerimeterLonger = ui::boxIn(kControls, "Text7");
+constexpr auto kPerimeterShorter = ui::boxIn(kControls, "Text8");
+constexpr auto kPerimeterSum = ui::boxIn(kControls, "Text6");
+constexpr auto kPerimeterResult = ui::boxIn(kControls, "Text9");
 
-void computeArea(ui::Form& form, int)
-{
-    const double base = figure::lenient(form, "Text4");
-    const double height = figure::lenient(form, "Text5");
-    figure::writeResultLine(form, "Label19", kAreaPrefix, numeric::checkedProduct(base, height));
-}
+constexpr figure::ProductArea kArea{kAreaBase, kAreaHeight, kAreaResult, "مساحة متوازي الأضلاع تساوي:"};
+constexpr ui::AnyControl kAreaControls[] = {kAreaBase, kAreaHeight, kAreaResult};
+constexpr figure::Clear kClearArea{kAreaControls};
 
-void clearArea(ui::Form& form, int)
-{
-    figure::clear(form, {"Text4", "Text5", "Label19"});
-}
+constexpr figure::TwoStepPerimeter kPerimeter{
+    .shorter = kPerimeterShorter, .longer = kPerimeterLonger, .sum = kPerimeterSum, .result = kPerimeterResult};
+constexpr ui::AnyControl kPerimeterControls[] = {kPerimeterLonger, kPerimeterShorter, kPerimeterSum, kPerimeterResult};
+constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
-// The shorter side is read strictly and before the longer one, so that a bad
-// shorter side fails the click before any other reading or writing happens.
-void computePerimeter(ui::Form& form, int)
-{
-    const double shorter = figure::strict(form, "Text8");
-    const double longer = figure::lenient(form, "Text7");
-    figure::writePlain(form, "Text6", numeric::checkedSum(longer, shorter));
-    // The doubling works on the sum as it stands written, not as computed.
-    const double sum = figure::readBack(form, "Text6");
-    figure::writePlain(form, "Text9", numeric::checkedSum(sum, sum));
-}
-
-void clearPerimeter(ui::Form& form, int)
-{
-    figure::clear(form, {"Text7", "Text8", "Text6", "Text9"});
-}
-
-constexpr ui::ClickBinding kClicks[] = {
-    {"Command1", &figure::backToMenu},
-    {"Command2", &computeArea},
-    {"Command3", &clearArea},
-    {"Command4", &computePerimeter},
-    {"Command5", &clearPerimeter},
-};
+constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
 // What a screen reader says for each box: the formula words a sighted pupil reads above it.
 constexpr ui::SpokenName kSpokenNames[] = {
@@ -146,12 +125,13 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text2(1)", "القاعدة"},
 };
 
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames);
+
 }  // namespace
 
 const ui::FormDefinition& parallelogram()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
-    return definition;
+    return kDefinition;
 }
 
 }  // namespace windows

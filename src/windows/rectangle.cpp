@@ -1,11 +1,8 @@
-// Form2, the rectangle window: the labelled drawing with its diagonals and fact
-// boxes on the left, the area and two-step perimeter calculators on the right.
+// The rectangle window: the labelled drawing with its diagonals and fact boxes
+// on the left, the area and two-step perimeter calculators on the right.
 
-#include "numeric/numbers.h"
 #include "windows/figure.h"
 #include "windows/windows.h"
-
-#include <string_view>
 
 namespace windows {
 namespace {
@@ -79,7 +76,8 @@ constexpr ui::ControlRow kControls[] = {
 };
 
 constexpr ui::WindowLayout kLayout{
-    .name = ui::FormName::Form2,
+    .id = ui::WindowId::Rectangle,
+    .storedName = "Form2",
     .caption = " المستطيل     ",
     .maximized = true,
     .clientWidth = 5895,
@@ -88,50 +86,24 @@ constexpr ui::WindowLayout kLayout{
     .controls = kControls,
 };
 
-constexpr std::string_view kAreaPrefix = "مساحة المستطيل تساوي:";
+constexpr auto kAreaLength = ui::boxIn(kControls, "Text4");
+constexpr auto kAreaWidth = ui::boxIn(kControls, "Text5");
+constexpr auto kAreaResult = ui::labelIn(kControls, "Label19");
+constexpr auto kPerimeterLength = ui::boxIn(kControls, "Text7");
+constexpr auto kPerimeterWidth = ui::boxIn(kControls, "Text8");
+constexpr auto kPerimeterSum = ui::boxIn(kControls, "Text6");
+constexpr auto kPerimeterResult = ui::boxIn(kControls, "Text9");
 
-// Area: length times width, shown as the result line under the formula.
-void computeArea(ui::Form& form, int)
-{
-    const double length = figure::lenient(form, "Text4");
-    const double width = figure::lenient(form, "Text5");
-    const double area = numeric::checkedProduct(length, width);
-    figure::writeResultLine(form, "Label19", kAreaPrefix, area);
-}
+constexpr figure::ProductArea kArea{kAreaLength, kAreaWidth, kAreaResult, "مساحة المستطيل تساوي:"};
+constexpr ui::AnyControl kAreaControls[] = {kAreaLength, kAreaWidth, kAreaResult};
+constexpr figure::Clear kClearArea{kAreaControls};
 
-void clearArea(ui::Form& form, int)
-{
-    figure::clear(form, {"Text4", "Text5", "Label19"});
-}
+constexpr figure::TwoStepPerimeter kPerimeter{
+    .shorter = kPerimeterWidth, .longer = kPerimeterLength, .sum = kPerimeterSum, .result = kPerimeterResult};
+constexpr ui::AnyControl kPerimeterControls[] = {kPerimeterLength, kPerimeterWidth, kPerimeterSum, kPerimeterResult};
+constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
-// Perimeter in two steps. The width is read strictly and first, so a bad width
-// stops the click before anything is written. The doubling works on the sum as
-// the sum box shows it, not on the sum kept in memory; an overflow there leaves
-// the new sum standing beside the previous perimeter.
-void computePerimeter(ui::Form& form, int)
-{
-    const double width = figure::strict(form, "Text8");
-    const double length = figure::lenient(form, "Text7");
-    const double sum = numeric::checkedSum(length, width);
-    figure::writePlain(form, "Text6", sum);
-
-    const double shownSum = figure::readBack(form, "Text6");
-    const double perimeter = numeric::checkedSum(shownSum, shownSum);
-    figure::writePlain(form, "Text9", perimeter);
-}
-
-void clearPerimeter(ui::Form& form, int)
-{
-    figure::clear(form, {"Text7", "Text8", "Text6", "Text9"});
-}
-
-constexpr ui::ClickBinding kClicks[] = {
-    {"Command1", &figure::backToMenu},
-    {"Command2", &computeArea},
-    {"Command3", &clearArea},
-    {"Command4", &computePerimeter},
-    {"Command5", &clearPerimeter},
-};
+constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
 // What a screen reader says for each box: the formula words a sighted pupil reads above it.
 constexpr ui::SpokenName kSpokenNames[] = {
@@ -149,12 +121,13 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text11", "هل تعلم؟؟"},
 };
 
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames);
+
 }  // namespace
 
 const ui::FormDefinition& rectangle()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
-    return definition;
+    return kDefinition;
 }
 
 }  // namespace windows

@@ -1,8 +1,7 @@
-// Form4, the rhombus: a drawing of four segments with diagonals crossing off
+// The rhombus window: a drawing of four segments with diagonals crossing off
 // centre, an area calculator that halves the product of the diagonals, and a
 // perimeter calculator of four times the side.
 
-#include "numeric/numbers.h"
 #include "windows/figure.h"
 #include "windows/windows.h"
 
@@ -10,7 +9,6 @@ namespace windows {
 namespace {
 
 using enum ui::ControlKind;
-using ui::FormName;
 
 // The rhombus window's controls in stored order: # name kind left top width height text appearance tab.
 constexpr ui::ControlRow kControls[] = {
@@ -81,7 +79,8 @@ constexpr ui::ControlRow kControls[] = {
 };
 
 constexpr ui::WindowLayout kLayout{
-    .name = FormName::Form4,
+    .id = ui::WindowId::Rhombus,
+    .storedName = "Form4",
     .caption = "المعين",
     .maximized = true,
     .clientWidth = 3795,
@@ -89,41 +88,23 @@ constexpr ui::WindowLayout kLayout{
     .controls = kControls,
 };
 
-// The half is taken of the product as Text14 shows it, not of the product in
-// hand, so that the two boxes always agree with each other on screen.
-void computeArea(ui::Form& form, int)
-{
-    const double second = figure::lenient(form, "Text5");
-    const double first = figure::lenient(form, "Text4");
-    figure::writePlain(form, "Text14", numeric::checkedProduct(first, second));
-    const double shown = figure::readBack(form, "Text14");
-    figure::writePlain(form, "Text15", numeric::checkedHalf(shown));
-}
+constexpr auto kFirstDiagonal = ui::boxIn(kControls, "Text4");
+constexpr auto kSecondDiagonal = ui::boxIn(kControls, "Text5");
+constexpr auto kAreaProduct = ui::boxIn(kControls, "Text14");
+constexpr auto kAreaResult = ui::boxIn(kControls, "Text15");
+constexpr auto kPerimeterSide = ui::boxIn(kControls, "Text7");
+constexpr auto kPerimeterResult = ui::boxIn(kControls, "Text9");
 
-// The constant box only shows the factor; the 4 is fixed here.
-void computePerimeter(ui::Form& form, int)
-{
-    const double side = figure::lenient(form, "Text7");
-    figure::writePlain(form, "Text9", numeric::checkedProduct(side, 4.0));
-}
+// The second diagonal is read before the first.
+constexpr figure::HalfProductArea kArea{kSecondDiagonal, kFirstDiagonal, kAreaProduct, kAreaResult};
+constexpr ui::AnyControl kAreaControls[] = {kAreaProduct, kFirstDiagonal, kAreaResult, kSecondDiagonal};
+constexpr figure::Clear kClearArea{kAreaControls};
 
-void clearArea(ui::Form& form, int)
-{
-    figure::clear(form, {"Text14", "Text4", "Text15", "Text5"});
-}
+constexpr figure::FourSidesPerimeter kPerimeter{kPerimeterSide, kPerimeterResult};
+constexpr ui::AnyControl kPerimeterControls[] = {kPerimeterResult, kPerimeterSide};
+constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
-void clearPerimeter(ui::Form& form, int)
-{
-    figure::clear(form, {"Text9", "Text7"});
-}
-
-constexpr ui::ClickBinding kClicks[] = {
-    {"Command1", &figure::backToMenu},
-    {"Command2", &computeArea},
-    {"Command3", &clearArea},
-    {"Command4", &computePerimeter},
-    {"Command5", &clearPerimeter},
-};
+constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
 // What a screen reader says for each box: the formula words a sighted pupil reads above it.
 constexpr ui::SpokenName kSpokenNames[] = {
@@ -139,12 +120,13 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text2", "طول القطر الثاني"},
 };
 
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames);
+
 }  // namespace
 
 const ui::FormDefinition& rhombus()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
-    return definition;
+    return kDefinition;
 }
 
 }  // namespace windows

@@ -1,8 +1,7 @@
-// Form3, the square window: the drawn square with its diagonals and lettered
-// corners, three fact boxes, an area calculator that multiplies two typed sides,
-// a perimeter calculator that takes one side four times, and the back button.
+// The square window: the drawn square with its diagonals and lettered corners,
+// three fact boxes, an area calculator that multiplies two typed sides, a
+// perimeter calculator that takes one side four times, and the back button.
 
-#include "numeric/numbers.h"
 #include "windows/figure.h"
 #include "windows/windows.h"
 
@@ -69,7 +68,8 @@ constexpr ui::ControlRow kControls[] = {
 };
 
 constexpr ui::WindowLayout kLayout{
-    .name = ui::FormName::Form3,
+    .id = ui::WindowId::Square,
+    .storedName = "Form3",
     .caption = "المربع",
     .maximized = true,
     .clientWidth = 5280,
@@ -77,43 +77,23 @@ constexpr ui::WindowLayout kLayout{
     .controls = kControls,
 };
 
-// Not a typo: this prefix runs its first two words together.
-constexpr std::string_view kAreaPrefix = "مساحةالمربع تساوي:";
+constexpr auto kAreaFirstSide = ui::boxIn(kControls, "Text4");
+constexpr auto kAreaSecondSide = ui::boxIn(kControls, "Text5");
+constexpr auto kAreaResult = ui::labelIn(kControls, "Label19");
+constexpr auto kPerimeterSide = ui::boxIn(kControls, "Text7");
+constexpr auto kPerimeterResult = ui::boxIn(kControls, "Text6");
 
-// The two side boxes are not compared: whatever is typed is multiplied.
-void computeArea(ui::Form& form, int)
-{
-    const double firstSide = figure::lenient(form, "Text4");
-    const double secondSide = figure::lenient(form, "Text5");
-    const double area = numeric::checkedProduct(firstSide, secondSide);
-    figure::writeResultLine(form, "Label19", kAreaPrefix, area);
-}
+// The two side boxes are not compared: whatever is typed is multiplied. Not a
+// typo: this prefix runs its first two words together.
+constexpr figure::ProductArea kArea{kAreaFirstSide, kAreaSecondSide, kAreaResult, "مساحةالمربع تساوي:"};
+constexpr ui::AnyControl kAreaControls[] = {kAreaResult, kAreaFirstSide, kAreaSecondSide};
+constexpr figure::Clear kClearArea{kAreaControls};
 
-void clearArea(ui::Form& form, int)
-{
-    figure::clear(form, {"Label19", "Text4", "Text5"});
-}
+constexpr figure::FourSidesPerimeter kPerimeter{kPerimeterSide, kPerimeterResult};
+constexpr ui::AnyControl kPerimeterControls[] = {kPerimeterResult, kPerimeterSide};
+constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
-// The factor 4 is fixed here; the constant box beside the side only shows it.
-void computePerimeter(ui::Form& form, int)
-{
-    const double side = figure::lenient(form, "Text7");
-    const double perimeter = numeric::checkedProduct(side, 4.0);
-    figure::writePlain(form, "Text6", perimeter);
-}
-
-void clearPerimeter(ui::Form& form, int)
-{
-    figure::clear(form, {"Text6", "Text7"});
-}
-
-constexpr ui::ClickBinding kClicks[] = {
-    {"Command1", &figure::backToMenu},
-    {"Command2", &computeArea},
-    {"Command3", &clearArea},
-    {"Command4", &computePerimeter},
-    {"Command5", &clearPerimeter},
-};
+constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
 // What a screen reader says for each box: the formula words a sighted pupil reads above it.
 constexpr ui::SpokenName kSpokenNames[] = {
@@ -128,12 +108,13 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text11", "هل تعلم؟؟"},
 };
 
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames);
+
 }  // namespace
 
 const ui::FormDefinition& square()
 {
-    static const ui::FormDefinition definition{kLayout, kClicks, kSpokenNames};
-    return definition;
+    return kDefinition;
 }
 
 }  // namespace windows

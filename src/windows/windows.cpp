@@ -2,20 +2,20 @@
 
 namespace windows {
 
-const ui::FormDefinition& definitionOf(ui::FormName name)
+const ui::FormDefinition& definitionOf(ui::WindowId id)
 {
-    switch (name) {
-    case ui::FormName::Form1:
+    switch (id) {
+    case ui::WindowId::Menu:
         return mainMenu();
-    case ui::FormName::Form2:
+    case ui::WindowId::Rectangle:
         return rectangle();
-    case ui::FormName::Form3:
+    case ui::WindowId::Square:
         return square();
-    case ui::FormName::Form4:
+    case ui::WindowId::Rhombus:
         return rhombus();
-    case ui::FormName::Form5:
+    case ui::WindowId::Parallelogram:
         return parallelogram();
-    case ui::FormName::Form6:
+    case ui::WindowId::About:
         break;
     }
     return about();

@@ -21,7 +21,7 @@
 using ui::Alignment;
 using ui::ControlKind;
 using ui::ControlRow;
-using ui::FormName;
+using ui::WindowId;
 
 
 namespace {
@@ -148,7 +148,7 @@ QRect textArea(QLineEdit& box)
     return contents.marginsRemoved(box.textMargins()).adjusted(2, 0, -2, 0);
 }
 
-ui::Form* openOnScreen(Session& s, FormName name)
+ui::Form* openOnScreen(Session& s, WindowId name)
 {
     ui::Form& form = s.open(name);
     const bool settled = QTest::qWaitFor([&] {
@@ -179,7 +179,7 @@ void tst_Alignment::windows_data()
 // without the caption's leading blanks, do not blur the edge.
 void tst_Alignment::labelsStandWhereAligned()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form* form = openOnScreen(s, name);
     QVERIFY(form);
@@ -190,9 +190,9 @@ void tst_Alignment::labelsStandWhereAligned()
         const QString caption = textOf(row);
         if (row.kind != ControlKind::Label || caption.trimmed().isEmpty())
             continue;
-        form->setCaption(row.control, QString());
+        Session::preset(*form, row.control, QString());
         const QImage without = render(*form);
-        form->setCaption(row.control, caption);
+        Session::preset(*form, row.control, caption);
 
         const QFont font = ui::fontOf(row.look.font);
         QRect area = pixelsOf(row);
@@ -216,7 +216,7 @@ void tst_Alignment::labelsStandWhereAligned()
 // with the focus taken away so that no caret is counted.
 void tst_Alignment::boxesStandWhereAligned()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form* form = openOnScreen(s, name);
     QVERIFY(form);

@@ -17,14 +17,14 @@
 
 using ui::ControlKind;
 using ui::ControlRow;
-using ui::FormName;
+using ui::WindowId;
 
 Q_DECLARE_METATYPE(ui::FontSpec)
 
 namespace {
 
-constexpr FormName kWindows[] = {FormName::Form1, FormName::Form2, FormName::Form3,
-                                 FormName::Form4, FormName::Form5, FormName::Form6};
+constexpr WindowId kWindows[] = {WindowId::Menu, WindowId::Rectangle, WindowId::Square,
+                                 WindowId::Rhombus, WindowId::Parallelogram, WindowId::About};
 
 QString fromUtf8(std::string_view text)
 {
@@ -106,7 +106,7 @@ void tst_Fonts::familiesLandOnChosenFaces_data()
         QTest::newRow(qPrintable(tag)) << spec;
     };
     add(ui::FontSpec{});
-    for (FormName name : kWindows)
+    for (WindowId name : kWindows)
         for (const ControlRow& row : windows::definitionOf(name).layout.controls)
             if (hasText(row))
                 add(row.look.font);
@@ -137,7 +137,7 @@ void tst_Fonts::everyCharacterHasItsGlyph_data()
 // its family stands for, and by no other.
 void tst_Fonts::everyCharacterHasItsGlyph()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form& form = s.open(name);
     QStringList missing;

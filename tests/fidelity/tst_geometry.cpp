@@ -19,7 +19,7 @@
 
 using ui::ControlKind;
 using ui::ControlRow;
-using ui::FormName;
+using ui::WindowId;
 
 
 namespace {
@@ -251,15 +251,15 @@ QString probeText()
 QImage renderWithCaption(ui::Form& form, const ControlRow& label, const QString& caption)
 {
     const QString kept = form.caption(label.control);
-    form.setCaption(label.control, caption);
+    Session::preset(form, label.control, caption);
     QImage image = render(form);
-    form.setCaption(label.control, kept);
+    Session::preset(form, label.control, kept);
     return image;
 }
 
 // Shows a window through the navigator and waits until it stands on the
 // screen at its final size: a maximized window grows only once it is shown.
-ui::Form* openOnScreen(Session& s, FormName name)
+ui::Form* openOnScreen(Session& s, WindowId name)
 {
     ui::Form& form = s.open(name);
     const bool settled = QTest::qWaitFor([&] {
@@ -280,11 +280,12 @@ Renders renderAlone(Session& s, const ui::Form& window, const ControlRow& row, c
     layout.picture = {};
     layout.controls = only;
     const ui::FormDefinition definition{layout};
-    ui::Form alone(definition, s.nav);
+    ui::Form alone(definition, s.nav, numeric::NumberFormat{});
     alone.resize(window.size());
-    alone.setCaption(row.control, caption);
+    const ui::LabelControl label{{row.control, 0}};
+    alone.setCaption(label, caption);
     Renders renders{render(alone), {}};
-    alone.setCaption(row.control, QString());
+    alone.setCaption(label, QString());
     renders.empty = render(alone);
     return renders;
 }
@@ -321,7 +322,7 @@ void tst_Geometry::windows_data()
 // number; diagonal lines by their end points.
 void tst_Geometry::drawnLayerMatchesRows()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form* window = openOnScreen(s, name);
     QVERIFY(window);
@@ -330,7 +331,7 @@ void tst_Geometry::drawnLayerMatchesRows()
     const auto& rows = form.layout().controls;
     for (const ControlRow& row : rows)
         if (row.kind == ControlKind::Label)
-            form.setCaption(row.control, QString());
+            Session::preset(form, row.control, QString());
     const QImage image = render(form);
     saveForInspection(image, QStringLiteral("geometry_%1").arg(int(name)));
 
@@ -378,7 +379,7 @@ void tst_Geometry::drawnLayerMatchesRows()
 // rounded frames unpainted), the window shows exactly what it paints alone.
 void tst_Geometry::liveControlsLieInFront()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form* window = openOnScreen(s, name);
     QVERIFY(window);
@@ -406,7 +407,7 @@ void tst_Geometry::liveControlsLieInFront()
 // something of it shows.
 void tst_Geometry::captionsStayInsideTheirLabels()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form* window = openOnScreen(s, name);
     QVERIFY(window);
@@ -429,23 +430,23 @@ void tst_Geometry::captionsStayInsideTheirLabels()
 
 void tst_Geometry::overlapsStackByStoredNumber_data()
 {
-    QTest::addColumn<FormName>("name");
+    QTest::addColumn<WindowId>("name");
     QTest::addColumn<QByteArray>("front");
     QTest::addColumn<QByteArray>("back");
     // The description reaches over the edges of three button frames.
-    QTest::newRow("menu Label2 over Label1(1)") << FormName::Form1 << QByteArray("Label2") << QByteArray("Label1(1)");
-    QTest::newRow("menu Label2 over Label1(2)") << FormName::Form1 << QByteArray("Label2") << QByteArray("Label1(2)");
-    QTest::newRow("menu Label2 over Label1(3)") << FormName::Form1 << QByteArray("Label2") << QByteArray("Label1(3)");
+    QTest::newRow("menu Label2 over Label1(1)") << WindowId::Menu << QByteArray("Label2") << QByteArray("Label1(1)");
+    QTest::newRow("menu Label2 over Label1(2)") << WindowId::Menu << QByteArray("Label2") << QByteArray("Label1(2)");
+    QTest::newRow("menu Label2 over Label1(3)") << WindowId::Menu << QByteArray("Label2") << QByteArray("Label1(3)");
     // The definition's box against the headings at its two ends.
-    QTest::newRow("rectangle Label10 over Label12") << FormName::Form2 << QByteArray("Label10") << QByteArray("Label12");
-    QTest::newRow("rectangle Label12 over Label11") << FormName::Form2 << QByteArray("Label12") << QByteArray("Label11");
-    QTest::newRow("square Label10 over Label12") << FormName::Form3 << QByteArray("Label10") << QByteArray("Label12");
-    QTest::newRow("square Label1(1) over Label12") << FormName::Form3 << QByteArray("Label1(1)") << QByteArray("Label12");
-    QTest::newRow("square Label1(4) over Label12") << FormName::Form3 << QByteArray("Label1(4)") << QByteArray("Label12");
-    QTest::newRow("rhombus Label12 over Label10") << FormName::Form4 << QByteArray("Label12") << QByteArray("Label10");
-    QTest::newRow("parallelogram Label10 over Label12") << FormName::Form5 << QByteArray("Label10") << QByteArray("Label12");
+    QTest::newRow("rectangle Label10 over Label12") << WindowId::Rectangle << QByteArray("Label10") << QByteArray("Label12");
+    QTest::newRow("rectangle Label12 over Label11") << WindowId::Rectangle << QByteArray("Label12") << QByteArray("Label11");
+    QTest::newRow("square Label10 over Label12") << WindowId::Square << QByteArray("Label10") << QByteArray("Label12");
+    QTest::newRow("square Label1(1) over Label12") << WindowId::Square << QByteArray("Label1(1)") << QByteArray("Label12");
+    QTest::newRow("square Label1(4) over Label12") << WindowId::Square << QByteArray("Label1(4)") << QByteArray("Label12");
+    QTest::newRow("rhombus Label12 over Label10") << WindowId::Rhombus << QByteArray("Label12") << QByteArray("Label10");
+    QTest::newRow("parallelogram Label10 over Label12") << WindowId::Parallelogram << QByteArray("Label10") << QByteArray("Label12");
     // A bordered label lying exactly under a box.
-    QTest::newRow("rhombus Text15 over Label18") << FormName::Form4 << QByteArray("Text15") << QByteArray("Label18");
+    QTest::newRow("rhombus Text15 over Label18") << WindowId::Rhombus << QByteArray("Text15") << QByteArray("Label18");
 }
 
 // Where two controls overlap and nothing else lies in front of them, the back
@@ -454,7 +455,7 @@ void tst_Geometry::overlapsStackByStoredNumber_data()
 // front label's text shows wherever it paints when drawn alone.
 void tst_Geometry::overlapsStackByStoredNumber()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     QFETCH(QByteArray, front);
     QFETCH(QByteArray, back);
     Session s;

@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 using numeric::FaultKind;
-using ui::FormName;
+using ui::WindowId;
 
 namespace {
 
@@ -60,11 +60,11 @@ struct Step {
 
 struct Verb {
     enum { Show, Unload, End } what;
-    FormName window = FormName::Form1;
+    WindowId window = WindowId::Menu;
 };
 
 struct Handler {
-    FormName window;
+    WindowId window;
     std::string_view button;
     std::vector<Verb> verbs = {};
     std::vector<Step> steps = {};
@@ -78,52 +78,52 @@ constexpr std::string_view kParallelogramPrefix = "مساحة متوازي ال�
 Read lenient(std::string_view box) { return {Reading::Lenient, box}; }
 Read strict(std::string_view box) { return {Reading::Strict, box}; }
 Read readBack(std::string_view box) { return {Reading::ReadBack, box}; }
-Verb show(FormName w) { return {Verb::Show, w}; }
-Verb unload(FormName w) { return {Verb::Unload, w}; }
+Verb show(WindowId w) { return {Verb::Show, w}; }
+Verb unload(WindowId w) { return {Verb::Unload, w}; }
 
 const std::vector<Handler>& handlers()
 {
-    using enum FormName;
+    using enum WindowId;
     using enum Arithmetic;
     static const std::vector<Handler> table = {
-        {Form1, "Command1", {unload(Form1), show(Form2)}},
-        {Form1, "Command2", {unload(Form1), show(Form3)}},
-        {Form1, "Command3", {unload(Form1), show(Form4)}},
-        {Form1, "Command4", {unload(Form1), show(Form5)}},
-        {Form1, "Command5", {show(Form6)}},
-        {Form1, "Command6", {{Verb::End}}},
+        {Menu, "Command1", {unload(Menu), show(Rectangle)}},
+        {Menu, "Command2", {unload(Menu), show(Square)}},
+        {Menu, "Command3", {unload(Menu), show(Rhombus)}},
+        {Menu, "Command4", {unload(Menu), show(Parallelogram)}},
+        {Menu, "Command5", {show(About)}},
+        {Menu, "Command6", {{Verb::End}}},
 
-        {Form2, "Command1", {unload(Form2), show(Form1)}},
-        {Form2, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kRectanglePrefix}}},
-        {Form2, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
-        {Form2, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"},
+        {Rectangle, "Command1", {unload(Rectangle), show(Menu)}},
+        {Rectangle, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kRectanglePrefix}}},
+        {Rectangle, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
+        {Rectangle, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"},
                                  {{readBack("Text6")}, Doubling, "Text9"}}},
-        {Form2, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
+        {Rectangle, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
 
-        {Form3, "Command1", {unload(Form3), show(Form1)}},
-        {Form3, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kSquarePrefix}}},
-        {Form3, "Command3", {}, {}, {"Label19", "Text4", "Text5"}},
-        {Form3, "Command4", {}, {{{lenient("Text7")}, TimesFour, "Text6"}}},
-        {Form3, "Command5", {}, {}, {"Text6", "Text7"}},
+        {Square, "Command1", {unload(Square), show(Menu)}},
+        {Square, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kSquarePrefix}}},
+        {Square, "Command3", {}, {}, {"Label19", "Text4", "Text5"}},
+        {Square, "Command4", {}, {{{lenient("Text7")}, TimesFour, "Text6"}}},
+        {Square, "Command5", {}, {}, {"Text6", "Text7"}},
 
-        {Form4, "Command1", {unload(Form4), show(Form1)}},
-        {Form4, "Command2", {}, {{{lenient("Text5"), lenient("Text4")}, Product, "Text14"},
+        {Rhombus, "Command1", {unload(Rhombus), show(Menu)}},
+        {Rhombus, "Command2", {}, {{{lenient("Text5"), lenient("Text4")}, Product, "Text14"},
                                  {{readBack("Text14")}, Half, "Text15"}}},
-        {Form4, "Command3", {}, {}, {"Text14", "Text4", "Text15", "Text5"}},
-        {Form4, "Command4", {}, {{{lenient("Text7")}, TimesFour, "Text9"}}},
-        {Form4, "Command5", {}, {}, {"Text9", "Text7"}},
+        {Rhombus, "Command3", {}, {}, {"Text14", "Text4", "Text15", "Text5"}},
+        {Rhombus, "Command4", {}, {{{lenient("Text7")}, TimesFour, "Text9"}}},
+        {Rhombus, "Command5", {}, {}, {"Text9", "Text7"}},
 
-        {Form5, "Command1", {unload(Form5), show(Form1)}},
-        {Form5, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kParallelogramPrefix}}},
-        {Form5, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
-        {Form5, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"},
+        {Parallelogram, "Command1", {unload(Parallelogram), show(Menu)}},
+        {Parallelogram, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kParallelogramPrefix}}},
+        {Parallelogram, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
+        {Parallelogram, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"},
                                  {{readBack("Text6")}, Doubling, "Text9"}}},
-        {Form5, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
+        {Parallelogram, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
     };
     return table;
 }
 
-const Handler* handlerOf(FormName window, std::string_view button)
+const Handler* handlerOf(WindowId window, std::string_view button)
 {
     for (const Handler& h : handlers())
         if (h.window == window && h.button == button)
@@ -158,12 +158,12 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::size_t slotOf(FormName name)
+std::size_t slotOf(WindowId name)
 {
     return static_cast<std::size_t>(name) - 1;
 }
 
-const ui::WindowLayout& storedLayout(FormName name)
+const ui::WindowLayout& storedLayout(WindowId name)
 {
     return windows::definitionOf(name).layout;
 }
@@ -178,29 +178,29 @@ bool holdsText(const ui::ControlRow& row)
 
 class Model {
 public:
-    explicit Model(numeric::NumberFormat format) : m_format(format) { show(FormName::Form1); }
+    explicit Model(numeric::NumberFormat format) : m_format(format) { show(WindowId::Menu); }
 
-    bool isOpen(FormName name) const { return m_open[slotOf(name)]; }
+    bool isOpen(WindowId name) const { return m_open[slotOf(name)]; }
     bool anyOpen() const { return std::find(m_open.begin(), m_open.end(), true) != m_open.end(); }
     bool ended() const { return m_ended; }
     const std::vector<FaultKind>& faults() const { return m_faults; }
     // The text of a box or label of an open window, by its row in the stored layout.
-    const QString& text(FormName name, std::size_t row) const { return m_texts[slotOf(name)][row]; }
+    const QString& text(WindowId name, std::size_t row) const { return m_texts[slotOf(name)][row]; }
 
-    void typed(FormName name, ui::ControlName box, const QString& text) { textOf(name, box) = text; }
+    void typed(WindowId name, ui::ControlName box, const QString& text) { textOf(name, box) = text; }
 
-    void closedFromTitleBar(FormName name)
+    void closedFromTitleBar(WindowId name)
     {
         unload(name);
         applyLastWindowRule();
     }
 
-    void clicked(FormName name, const Handler& handler)
+    void clicked(WindowId name, const Handler& handler)
     {
         for (const Verb& verb : handler.verbs) {
             if (verb.what == Verb::End) {
                 for (int i = 1; i <= 6; ++i)
-                    unload(static_cast<FormName>(i));
+                    unload(static_cast<WindowId>(i));
                 m_ended = true;
                 return;
             }
@@ -221,7 +221,7 @@ public:
     }
 
 private:
-    void show(FormName name)
+    void show(WindowId name)
     {
         if (m_open[slotOf(name)])
             return;
@@ -232,7 +232,7 @@ private:
             texts.push_back(holdsText(row) ? fromUtf8(row.text) : QString());
     }
 
-    void unload(FormName name)
+    void unload(WindowId name)
     {
         m_open[slotOf(name)] = false;
         m_texts[slotOf(name)].clear();
@@ -244,7 +244,7 @@ private:
             m_ended = true;
     }
 
-    QString& textOf(FormName name, ui::ControlName control)
+    QString& textOf(WindowId name, ui::ControlName control)
     {
         const auto& rows = storedLayout(name).controls;
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.control == control; });
@@ -253,7 +253,7 @@ private:
     }
 
     // The readings in their order, the step with its fault check, the result written.
-    void run(FormName name, const Step& step)
+    void run(WindowId name, const Step& step)
     {
         std::vector<double> values;
         for (const Read& read : step.reads) {
@@ -434,7 +434,7 @@ QString shortened(const QString& text)
     return u'"' + escaped + u'"';
 }
 
-QString nameOf(FormName name)
+QString nameOf(WindowId name)
 {
     return u"Form"_s + QString::number(static_cast<int>(name));
 }
@@ -514,7 +514,7 @@ void TestRandomSession::startProgram()
     Session::settle();
     m_session = std::make_unique<Session>(format);
     m_model = std::make_unique<Model>(format);
-    m_session->open(FormName::Form1);
+    m_session->open(WindowId::Menu);
     ++m_programs;
 }
 
@@ -524,11 +524,11 @@ QString TestRandomSession::nextEvent()
     Session& s = *m_session;
     std::vector<ui::Form*> open;
     for (int i = 1; i <= 6; ++i)
-        if (ui::Form* form = s.window(static_cast<FormName>(i)))
+        if (ui::Form* form = s.window(static_cast<WindowId>(i)))
             open.push_back(form);
     auto pick = [&](auto& list) -> auto& { return list[m_random() % list.size()]; };
     ui::Form& form = *pick(open);
-    const FormName name = form.name();
+    const WindowId name = form.id();
 
     std::vector<ui::ControlName> buttons, boxes, readOnlyBoxes;
     for (const ui::ControlRow& row : form.layout().controls) {
@@ -565,7 +565,7 @@ QString TestRandomSession::nextEvent()
         return nameOf(name) + u"."_s + nameOf(box) + u" typed "_s + shortened(text);
     }
     ui::ControlName button = pick(buttons);
-    if (name == FormName::Form1 && button.name == "Command6" && m_random() % 4 != 0)
+    if (name == WindowId::Menu && button.name == "Command6" && m_random() % 4 != 0)
         button = pick(buttons);  // the exit button ends a program early; press it less often
     const Handler* handler = handlerOf(name, button.name);
     if (!handler)
@@ -587,13 +587,13 @@ QString TestRandomSession::disagreement() const
 
     int figures = 0;
     for (int i = 1; i <= 6; ++i) {
-        const auto name = static_cast<FormName>(i);
+        const auto name = static_cast<WindowId>(i);
         const ui::Form* form = s.window(name);
         if ((form != nullptr) != m.isOpen(name))
             return nameOf(name) + (form ? u" is open"_s : u" is not open"_s);
         int copies = 0;
         for (const ui::Form* living : livingForms())
-            copies += living->name() == name;
+            copies += living->id() == name;
         if (copies != (form ? 1 : 0))
             return u"%1 windows named %2 exist"_s.arg(copies).arg(nameOf(name));
         if (!form)
@@ -613,7 +613,7 @@ QString TestRandomSession::disagreement() const
         }
     }
     if (figures > 1)
-        return u"%1 of Form1 to Form5 are open"_s.arg(figures);
+        return u"%1 of the menu and figure windows are open"_s.arg(figures);
     if (s.faults != m.faults())
         return u"%1 faults reported, %2 expected"_s.arg(s.faults.size()).arg(m.faults().size());
     return {};

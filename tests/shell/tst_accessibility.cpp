@@ -15,7 +15,7 @@
 #include <QTest>
 
 using ui::ControlKind;
-using ui::FormName;
+using ui::WindowId;
 
 
 namespace {
@@ -61,8 +61,6 @@ private slots:
     void windows_data();
     void everyControlIsNamed_data() { windows_data(); }
     void everyControlIsNamed();
-    void spokenNamesNameRealBoxes_data() { windows_data(); }
-    void spokenNamesNameRealBoxes();
     void labelsAppearWhenAScreenReaderStarts_data() { windows_data(); }
     void labelsAppearWhenAScreenReaderStarts();
     void resultLabelSpeaksItsNewCaption();
@@ -77,7 +75,7 @@ void tst_Accessibility::windows_data()
 
 void tst_Accessibility::everyControlIsNamed()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -123,20 +121,9 @@ void tst_Accessibility::everyControlIsNamed()
     }
 }
 
-void tst_Accessibility::spokenNamesNameRealBoxes()
-{
-    QFETCH(FormName, name);
-    const ui::FormDefinition& definition = windows::definitionOf(name);
-    for (const ui::SpokenName& spoken : definition.spokenNames) {
-        const auto& rows = definition.layout.controls;
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ui::ControlRow& r) { return r.control == spoken.control; });
-        QVERIFY2(row != rows.end() && row->kind == ControlKind::TextBox, spoken.control.name.data());
-    }
-}
-
 void tst_Accessibility::labelsAppearWhenAScreenReaderStarts()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     QStringList withReaderRunning;
     {
         Session s;
@@ -160,8 +147,8 @@ void tst_Accessibility::labelsAppearWhenAScreenReaderStarts()
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
 {
     Session s;
-    s.click(s.open(FormName::Form1), "Command1");
-    ui::Form& rectangle = *s.window(FormName::Form2);
+    s.click(s.open(WindowId::Menu), "Command1");
+    ui::Form& rectangle = *s.window(WindowId::Rectangle);
     s.type(rectangle, "Text4", QStringLiteral("5"));
     s.type(rectangle, "Text5", QStringLiteral("3"));
     s.click(rectangle, "Command2");
@@ -173,7 +160,7 @@ void tst_Accessibility::resultLabelSpeaksItsNewCaption()
 void tst_Accessibility::failureReportIsAnAlert()
 {
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     app::showFailureReport(&menu, numeric::FaultKind::TypeMismatch);
     auto* report = menu.findChild<QMessageBox*>();
     QVERIFY(report);
@@ -186,11 +173,11 @@ void tst_Accessibility::failureReportIsAnAlert()
 void tst_Accessibility::spaceOnFocusedButtonClicks()
 {
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the square button
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(s.window(FormName::Form3));
+    QVERIFY(s.window(WindowId::Square));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -10,7 +10,7 @@
 #include <QTest>
 
 using ui::ControlKind;
-using ui::FormName;
+using ui::WindowId;
 
 
 class tst_Layouts : public QObject {
@@ -28,23 +28,23 @@ private slots:
 
 void tst_Layouts::windows_data()
 {
-    QTest::addColumn<FormName>("name");
+    QTest::addColumn<WindowId>("name");
     QTest::addColumn<int>("rows");
-    QTest::newRow("Form1 menu") << FormName::Form1 << 13;
-    QTest::newRow("Form2 rectangle") << FormName::Form2 << 62;
-    QTest::newRow("Form3 square") << FormName::Form3 << 53;
-    QTest::newRow("Form4 rhombus") << FormName::Form4 << 64;
-    QTest::newRow("Form5 parallelogram") << FormName::Form5 << 67;
-    QTest::newRow("Form6 about") << FormName::Form6 << 0;
+    QTest::newRow("Form1 menu") << WindowId::Menu << 13;
+    QTest::newRow("Form2 rectangle") << WindowId::Rectangle << 62;
+    QTest::newRow("Form3 square") << WindowId::Square << 53;
+    QTest::newRow("Form4 rhombus") << WindowId::Rhombus << 64;
+    QTest::newRow("Form5 parallelogram") << WindowId::Parallelogram << 67;
+    QTest::newRow("Form6 about") << WindowId::About << 0;
 }
 
 void tst_Layouts::storedLayoutIsConsistent()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     QFETCH(int, rows);
     const ui::FormDefinition& definition = windows::definitionOf(name);
     const auto& controls = definition.layout.controls;
-    QCOMPARE(definition.layout.name, name);
+    QCOMPARE(definition.layout.id, name);
     QCOMPARE(int(controls.size()), rows);
 
     QSet<QString> names;
@@ -60,7 +60,7 @@ void tst_Layouts::storedLayoutIsConsistent()
             tabs << row.tab;
         if (row.kind == ControlKind::CommandButton) {
             const bool bound = std::any_of(definition.clicks.begin(), definition.clicks.end(),
-                                           [&](const ui::ClickBinding& b) { return b.control == row.control.name; });
+                                           [&](const ui::ClickBinding& b) { return b.button == row.control.name; });
             QVERIFY2(bound, qPrintable(id));
         }
     }
@@ -79,7 +79,7 @@ void tst_Layouts::storedLayoutIsConsistent()
 
 void tst_Layouts::builtWindowMatchesRows()
 {
-    QFETCH(FormName, name);
+    QFETCH(WindowId, name);
     Session s;
     ui::Form& form = s.open(name);
     QCOMPARE(form.logicalDpiX(), 96);
@@ -128,7 +128,7 @@ void tst_Layouts::menuButtonRectangles()
     QFETCH(QString, button);
     QFETCH(QRect, pixels);
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     auto* widget = menu.findChild<QPushButton*>(button);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), pixels);
@@ -137,7 +137,7 @@ void tst_Layouts::menuButtonRectangles()
 void tst_Layouts::tabPassesOverLabelsAndWraps()
 {
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     const char* expected[] = {"Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"};
     for (const char* name : expected) {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using ui::FormName;
+using ui::WindowId;
 
 namespace {
 
@@ -15,7 +15,7 @@ QString openWindows(const Session& s)
 {
     QString out;
     for (int i = 1; i <= 6; ++i)
-        out += s.window(static_cast<FormName>(i)) ? QString::number(i) : QStringLiteral(".");
+        out += s.window(static_cast<WindowId>(i)) ? QString::number(i) : QStringLiteral(".");
     return out;
 }
 
@@ -35,12 +35,14 @@ private slots:
     void closingFigureWindowEndsProgram();
     void exitClosesEverything();
     void unloadedWindowIsDestroyed();
+    void numberFormatFollowsTheLocale_data();
+    void numberFormatFollowsTheLocale();
 };
 
 void tst_Navigation::startShowsMaximizedMenuWithFocusOnRectangle()
 {
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QVERIFY(menu.windowState() & Qt::WindowMaximized);
     QCOMPARE(menu.windowTitle(), QStringLiteral("Zelvani"));
@@ -65,7 +67,7 @@ void tst_Navigation::menuButtons()
     QFETCH(QString, button);
     QFETCH(QString, expected);
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     const QByteArray utf8 = button.toUtf8();
     auto* widget = menu.findChild<QPushButton*>(button);
     QVERIFY2(widget, utf8.constData());
@@ -74,9 +76,9 @@ void tst_Navigation::menuButtons()
     QVERIFY(!s.ended);
     QCOMPARE(openWindows(s), expected);
     for (int i = 2; i <= 5; ++i)
-        if (ui::Form* figure = s.window(static_cast<FormName>(i)))
+        if (ui::Form* figure = s.window(static_cast<WindowId>(i)))
             QVERIFY(figure->windowState() & Qt::WindowMaximized);
-    if (ui::Form* about = s.window(FormName::Form6))
+    if (ui::Form* about = s.window(WindowId::About))
         QVERIFY(!(about->windowState() & Qt::WindowMaximized));
 }
 
@@ -91,7 +93,7 @@ void tst_Navigation::backButtonShowsNewMenu()
 {
     QFETCH(int, figure);
     Session s;
-    ui::Form& oldMenu = s.open(FormName::Form1);
+    ui::Form& oldMenu = s.open(WindowId::Menu);
     QPointer<ui::Form> old(&oldMenu);
     oldMenu.widget("Command5")->setFocus();  // focus elsewhere must not carry over
     s.click(oldMenu, figure == 2 ? ui::ControlName("Command1")
@@ -100,24 +102,24 @@ void tst_Navigation::backButtonShowsNewMenu()
                                    : ui::ControlName("Command4"));
     Session::settle();
     QVERIFY(old.isNull());
-    ui::Form* window = s.window(static_cast<FormName>(figure));
+    ui::Form* window = s.window(static_cast<WindowId>(figure));
     QVERIFY(window);
     s.click(*window, "Command1");
     QVERIFY(!s.ended);
     QCOMPARE(openWindows(s), QStringLiteral("1....."));
-    ui::Form* menu = s.window(FormName::Form1);
+    ui::Form* menu = s.window(WindowId::Menu);
     QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
 }
 
 void tst_Navigation::aboutTwiceGivesOneWindow()
 {
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     s.click(menu, "Command5");
-    ui::Form* about = s.window(FormName::Form6);
+    ui::Form* about = s.window(WindowId::About);
     QVERIFY(about);
     s.click(menu, "Command5");
-    QCOMPARE(s.window(FormName::Form6), about);
+    QCOMPARE(s.window(WindowId::About), about);
     QCOMPARE(openWindows(s), QStringLiteral("1....6"));
     // The about window opens at its stored client size, 298 x 199 pixels at 96 dpi.
     QCOMPARE(about->size(), QSize(298, 199));
@@ -126,24 +128,24 @@ void tst_Navigation::aboutTwiceGivesOneWindow()
 void tst_Navigation::aboutSurvivesMenuFigureMenu()
 {
     Session s;
-    s.click(s.open(FormName::Form1), "Command5");
-    ui::Form* about = s.window(FormName::Form6);
-    s.click(*s.window(FormName::Form1), "Command2");
-    s.click(*s.window(FormName::Form3), "Command1");
+    s.click(s.open(WindowId::Menu), "Command5");
+    ui::Form* about = s.window(WindowId::About);
+    s.click(*s.window(WindowId::Menu), "Command2");
+    s.click(*s.window(WindowId::Square), "Command1");
     QCOMPARE(openWindows(s), QStringLiteral("1....6"));
-    QCOMPARE(s.window(FormName::Form6), about);
+    QCOMPARE(s.window(WindowId::About), about);
     QVERIFY(!s.ended);
 }
 
 void tst_Navigation::closingMenuWithAboutOpenKeepsProgram()
 {
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     s.click(menu, "Command5");
     s.closeFromTitleBar(menu);
     QCOMPARE(openWindows(s), QStringLiteral(".....6"));
     QVERIFY(!s.ended);
-    s.closeFromTitleBar(*s.window(FormName::Form6));
+    s.closeFromTitleBar(*s.window(WindowId::About));
     QCOMPARE(openWindows(s), QStringLiteral("......"));
     QVERIFY(s.ended);
 }
@@ -151,17 +153,17 @@ void tst_Navigation::closingMenuWithAboutOpenKeepsProgram()
 void tst_Navigation::closingFigureWindowEndsProgram()
 {
     Session s;
-    s.click(s.open(FormName::Form1), "Command1");
-    s.closeFromTitleBar(*s.window(FormName::Form2));
+    s.click(s.open(WindowId::Menu), "Command1");
+    s.closeFromTitleBar(*s.window(WindowId::Rectangle));
     QVERIFY(s.ended);
 }
 
 void tst_Navigation::exitClosesEverything()
 {
     Session s;
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     s.click(menu, "Command5");
-    s.click(*s.window(FormName::Form1), "Command6");
+    s.click(*s.window(WindowId::Menu), "Command6");
     QVERIFY(s.ended);
     QCOMPARE(openWindows(s), QStringLiteral("......"));
     QVERIFY(s.faults.empty());
@@ -170,11 +172,36 @@ void tst_Navigation::exitClosesEverything()
 void tst_Navigation::unloadedWindowIsDestroyed()
 {
     Session s;
-    QPointer<ui::Form> menu(&s.open(FormName::Form1));
+    QPointer<ui::Form> menu(&s.open(WindowId::Menu));
     s.click(*menu, "Command1");
     QVERIFY(menu && !menu->isVisible());  // still alive while its click finishes
     Session::settle();
     QVERIFY(menu.isNull());
+}
+
+void tst_Navigation::numberFormatFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("group");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar(u'.') << QChar(u',');
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QChar(u',') << QChar(u'.');
+    QTest::newRow("Egyptian Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << QChar(u'\u066B') << QChar(u'\u066C');
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QChar(u',') << QChar(u'\u202F');
+}
+
+void tst_Navigation::numberFormatFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, group);
+    const numeric::NumberFormat format = app::numberFormatOf(locale);
+    QCOMPARE(QChar(format.decimalSeparator), decimal);
+    QCOMPARE(QChar(format.groupSeparator), group);
+    // What the user types in that locale is what the number rules read.
+    const QString typed = locale.toString(1234.5, 'f', 1);
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(typed.utf16()), std::size_t(typed.size()));
+    QCOMPARE(numeric::strictNumber(text, format), 1234.5);
 }
 
 QTEST_MAIN(tst_Navigation)

@@ -34,7 +34,8 @@ constexpr ui::ControlRow kRows[] = {
 };
 
 constexpr ui::WindowLayout kLayout{
-    .name = ui::FormName::Form2,
+    .id = ui::WindowId::Rectangle,
+    .storedName = "Test",
     .caption = "test",
     .maximized = false,
     .clientWidth = 6000,
@@ -44,7 +45,7 @@ constexpr ui::WindowLayout kLayout{
 
 constexpr ui::ClickBinding kClicks[] = {{"Command3", &recordIndex}};
 
-const ui::FormDefinition kDefinition{kLayout, kClicks};
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks);
 
 // Columns of a horizontal strip of the image that hold dark ink.
 QPair<int, int> inkColumns(const QImage& image, QRect strip)
@@ -69,7 +70,7 @@ private slots:
     void init()
     {
         m_session = std::make_unique<Session>();
-        m_form = std::make_unique<ui::Form>(kDefinition, m_session->nav);
+        m_form = std::make_unique<ui::Form>(kDefinition, m_session->nav, numeric::NumberFormat{});
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         m_image = m_form->grab().toImage();

@@ -45,7 +45,7 @@ Session::~Session()
     settle();
 }
 
-ui::Form& Session::open(ui::FormName name)
+ui::Form& Session::open(ui::WindowId name)
 {
     nav.show(name);
     ui::Form* form = nav.window(name);
@@ -72,6 +72,16 @@ void Session::type(ui::Form& form, ui::ControlName box, const QString& text)
         edit->insert(text);
 }
 
+void Session::preset(ui::Form& form, ui::ControlName control, const QString& text)
+{
+    const int row = form.rowOf(control);
+    Q_ASSERT(row >= 0);
+    if (form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label)
+        form.setCaption(ui::LabelControl{{control, row}}, text);
+    else
+        form.setText(ui::BoxControl{{control, row}}, text);
+}
+
 void Session::closeFromTitleBar(ui::Form& form)
 {
     form.close();
@@ -85,12 +95,12 @@ void Session::settle()
 
 void addWindowRows(bool withAbout)
 {
-    QTest::addColumn<ui::FormName>("name");
-    QTest::newRow("menu") << ui::FormName::Form1;
-    QTest::newRow("rectangle") << ui::FormName::Form2;
-    QTest::newRow("square") << ui::FormName::Form3;
-    QTest::newRow("rhombus") << ui::FormName::Form4;
-    QTest::newRow("parallelogram") << ui::FormName::Form5;
+    QTest::addColumn<ui::WindowId>("name");
+    QTest::newRow("menu") << ui::WindowId::Menu;
+    QTest::newRow("rectangle") << ui::WindowId::Rectangle;
+    QTest::newRow("square") << ui::WindowId::Square;
+    QTest::newRow("rhombus") << ui::WindowId::Rhombus;
+    QTest::newRow("parallelogram") << ui::WindowId::Parallelogram;
     if (withAbout)
-        QTest::newRow("about") << ui::FormName::Form6;
+        QTest::newRow("about") << ui::WindowId::About;
 }

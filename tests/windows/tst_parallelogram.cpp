@@ -10,7 +10,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using ui::FormName;
+using ui::WindowId;
 
 using Fault = std::optional<numeric::FaultKind>;
 Q_DECLARE_METATYPE(Fault)
@@ -102,7 +102,7 @@ private slots:
 void tst_Parallelogram::newWindow()
 {
     Session s;
-    auto& form = s.open(FormName::Form5);
+    auto& form = s.open(WindowId::Parallelogram);
     verifyNewWindow(form);
     QCOMPARE(shown(form, "Label17"),
              u"أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة والزوايا المتواجهه في متوازي"
@@ -170,7 +170,7 @@ void tst_Parallelogram::area()
     QFETCH(Fault, fault);
 
     Session s(format);
-    auto& form = s.open(FormName::Form5);
+    auto& form = s.open(WindowId::Parallelogram);
     s.type(form, "Text4", u"2"_s);
     s.type(form, "Text5", u"3"_s);
     s.click(form, "Command2");
@@ -248,15 +248,15 @@ void tst_Parallelogram::perimeter()
     QFETCH(Fault, fault);
 
     Session s(format);
-    auto& form = s.open(FormName::Form5);
+    auto& form = s.open(WindowId::Parallelogram);
     s.type(form, "Text8", u"1"_s);
     s.click(form, "Command4");
     QCOMPARE(form.text("Text6"), u"1"_s);
     QCOMPARE(form.text("Text9"), u"2"_s);
 
     // The factor boxes are for show: what they hold never enters the computation.
-    form.setText("Text10(0)", u"7"_s);
-    form.setText("Text10(1)", u"7"_s);
+    Session::preset(form, "Text10(0)", u"7"_s);
+    Session::preset(form, "Text10(1)", u"7"_s);
     if (longer != kUntouched)
         s.type(form, "Text7", longer);
     s.type(form, "Text8", shorter);
@@ -288,7 +288,7 @@ void tst_Parallelogram::clearing()
     QFETCH(QByteArrayList, emptied);
 
     Session s;
-    auto& form = s.open(FormName::Form5);
+    auto& form = s.open(WindowId::Parallelogram);
     s.type(form, "Text4", u"6"_s);
     s.type(form, "Text5", u"4"_s);
     s.click(form, "Command2");
@@ -330,7 +330,7 @@ void tst_Parallelogram::clearing()
 void tst_Parallelogram::backToNewMenu()
 {
     Session s;
-    auto* form = &s.open(FormName::Form5);
+    auto* form = &s.open(WindowId::Parallelogram);
     s.type(*form, "Text4", u"6"_s);
     s.type(*form, "Text5", u"4"_s);
     s.click(*form, "Command2");
@@ -340,15 +340,15 @@ void tst_Parallelogram::backToNewMenu()
 
     s.click(*form, "Command1");
     Session::settle();
-    QVERIFY(!s.window(FormName::Form5));
-    ui::Form* menu = s.window(FormName::Form1);
+    QVERIFY(!s.window(WindowId::Parallelogram));
+    ui::Form* menu = s.window(WindowId::Menu);
     QVERIFY(menu);
     QVERIFY(!s.ended);
 
     s.click(*menu, "Command4");
     Session::settle();
-    QVERIFY(!s.window(FormName::Form1));
-    form = s.window(FormName::Form5);
+    QVERIFY(!s.window(WindowId::Menu));
+    form = s.window(WindowId::Parallelogram);
     QVERIFY(form);
     verifyNewWindow(*form);
     QVERIFY(s.faults.empty());

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using numeric::FaultKind;
-using ui::FormName;
+using ui::WindowId;
 
 namespace {
 
@@ -92,7 +92,7 @@ void TestRectangle::newWindow()
     QFETCH(QString, text);
 
     Session s;
-    ui::Form& w = s.open(FormName::Form2);
+    ui::Form& w = s.open(WindowId::Rectangle);
     QCOMPARE(shown(w, nameOf(control)), text);
     QCOMPARE(w.windowTitle(), u" المستطيل     "_s);
 }
@@ -102,7 +102,7 @@ void TestRectangle::newWindow()
 void TestRectangle::firstFocusAndTabOrder()
 {
     Session s;
-    ui::Form& w = s.open(FormName::Form2);
+    ui::Form& w = s.open(WindowId::Rectangle);
     QCOMPARE(w.focusWidget(), w.widget("Text11"));
 
     const char* const order[] = {"Text10(0)", "Command5", "Command4", "Text8", "Text7",
@@ -154,8 +154,8 @@ void TestRectangle::area()
     QFETCH(QStringList, faults);
 
     Session s(regional(comma));
-    ui::Form& w = s.open(FormName::Form2);
-    w.setCaption("Label19", u"earlier"_s);
+    ui::Form& w = s.open(WindowId::Rectangle);
+    Session::preset(w, "Label19", u"earlier"_s);
     s.type(w, "Text4", length);
     s.type(w, "Text5", width);
     s.click(w, "Command2");
@@ -223,9 +223,9 @@ void TestRectangle::perimeter()
     QFETCH(QStringList, faults);
 
     Session s(regional(comma));
-    ui::Form& w = s.open(FormName::Form2);
-    w.setText("Text6", u"old sum"_s);
-    w.setText("Text9", u"old perimeter"_s);
+    ui::Form& w = s.open(WindowId::Rectangle);
+    Session::preset(w, "Text6", u"old sum"_s);
+    Session::preset(w, "Text9", u"old perimeter"_s);
     if (!length.isNull())
         s.type(w, "Text7", length);
     s.type(w, "Text8", width);
@@ -260,7 +260,7 @@ void TestRectangle::clearing()
 
     QStringList emptiedOrder;  // outlives the boxes that report into it
     Session s;
-    ui::Form& w = s.open(FormName::Form2);
+    ui::Form& w = s.open(WindowId::Rectangle);
     s.type(w, "Text4", u"5"_s);
     s.type(w, "Text5", u"3"_s);
     s.click(w, "Command2");
@@ -308,7 +308,7 @@ void TestRectangle::readOnlyBoxesIgnoreTyping()
     QFETCH(QString, box);
 
     Session s;
-    ui::Form& w = s.open(FormName::Form2);
+    ui::Form& w = s.open(WindowId::Rectangle);
     QWidget* edit = w.widget(nameOf(box));
     const QString stored = w.text(nameOf(box));
     QVERIFY(edit->focusPolicy() & Qt::ClickFocus);
@@ -322,10 +322,10 @@ void TestRectangle::readOnlyBoxesIgnoreTyping()
 void TestRectangle::backToANewMenu()
 {
     Session s;
-    s.click(s.open(FormName::Form1), "Command1");
-    ui::Form* w = s.window(FormName::Form2);
+    s.click(s.open(WindowId::Menu), "Command1");
+    ui::Form* w = s.window(WindowId::Rectangle);
     QVERIFY(w);
-    QVERIFY(!s.window(FormName::Form1));
+    QVERIFY(!s.window(WindowId::Menu));
 
     s.type(*w, "Text4", u"5"_s);
     s.type(*w, "Text5", u"3"_s);
@@ -337,14 +337,14 @@ void TestRectangle::backToANewMenu()
 
     s.click(*w, "Command1");
     Session::settle();
-    QVERIFY(!s.window(FormName::Form2));
-    ui::Form* menu = s.window(FormName::Form1);
+    QVERIFY(!s.window(WindowId::Rectangle));
+    ui::Form* menu = s.window(WindowId::Menu);
     QVERIFY(menu);
     QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
     QVERIFY(!s.ended);
 
     s.click(*menu, "Command1");
-    ui::Form* again = s.window(FormName::Form2);
+    ui::Form* again = s.window(WindowId::Rectangle);
     QVERIFY(again);
     QCOMPARE(again->text("Text4"), QString());
     QCOMPARE(again->text("Text5"), QString());

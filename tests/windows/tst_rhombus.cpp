@@ -13,7 +13,7 @@
 #include <vector>
 
 using ui::ControlName;
-using ui::FormName;
+using ui::WindowId;
 
 Q_DECLARE_METATYPE(ui::ControlName)
 
@@ -80,7 +80,7 @@ void TestRhombus::newWindowTexts()
     QFETCH(QString, text);
 
     Session s;
-    auto& form = s.open(FormName::Form4);
+    auto& form = s.open(WindowId::Rhombus);
     QCOMPARE(form.text(box), text);
     QCOMPARE(form.caption("Label18"), QString());
 }
@@ -122,7 +122,7 @@ void TestRhombus::area()
     QFETCH(QString, half);
 
     Session s(withSeparator(decimal));
-    auto& form = s.open(FormName::Form4);
+    auto& form = s.open(WindowId::Rhombus);
     s.type(form, "Text4", first);
     s.type(form, "Text5", second);
     s.click(form, "Command2");
@@ -158,7 +158,7 @@ void TestRhombus::areaFault()
     QFETCH(QString, half);
 
     Session s;
-    auto& form = s.open(FormName::Form4);
+    auto& form = s.open(WindowId::Rhombus);
     s.type(form, "Text4", QStringLiteral("6"));
     s.type(form, "Text5", QStringLiteral("8"));
     s.click(form, "Command2");
@@ -171,7 +171,7 @@ void TestRhombus::areaFault()
     QCOMPARE(s.faults, std::vector{numeric::FaultKind::Overflow});
     QCOMPARE(form.text("Text14"), product);
     QCOMPARE(form.text("Text15"), half);
-    QCOMPARE(s.window(FormName::Form4), &form);
+    QCOMPARE(s.window(WindowId::Rhombus), &form);
 }
 
 void TestRhombus::perimeter_data()
@@ -200,12 +200,12 @@ void TestRhombus::perimeter()
     QFETCH(QString, result);
 
     Session s(withSeparator(decimal));
-    auto& form = s.open(FormName::Form4);
+    auto& form = s.open(WindowId::Rhombus);
     if (typeSide)
         s.type(form, "Text7", side);
     // Neither the constant box nor the hidden "2" takes part.
-    form.setText("Text10(0)", QStringLiteral("7"));
-    form.setText("Text13", QStringLiteral("9"));
+    Session::preset(form, "Text10(0)", QStringLiteral("7"));
+    Session::preset(form, "Text13", QStringLiteral("9"));
     s.click(form, "Command4");
 
     QVERIFY(s.faults.empty());
@@ -228,7 +228,7 @@ void TestRhombus::perimeterFault()
     QFETCH(QString, side);
 
     Session s;
-    auto& form = s.open(FormName::Form4);
+    auto& form = s.open(WindowId::Rhombus);
     s.type(form, "Text7", QStringLiteral("5"));
     s.click(form, "Command4");
     QVERIFY(s.faults.empty());
@@ -264,7 +264,7 @@ void TestRhombus::clearing()
     QFETCH(QList<ControlName>, zeroed);
 
     Session s;
-    auto& form = s.open(FormName::Form4);
+    auto& form = s.open(WindowId::Rhombus);
     s.type(form, "Text4", QStringLiteral("6"));
     s.type(form, "Text5", QStringLiteral("8"));
     s.click(form, "Command2");
@@ -303,7 +303,7 @@ void TestRhombus::clearing()
 void TestRhombus::focusStartsInPerimeterResult()
 {
     Session s;
-    auto& form = s.open(FormName::Form4);
+    auto& form = s.open(WindowId::Rhombus);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), form.widget("Text9"));
 
@@ -322,7 +322,7 @@ void TestRhombus::focusStartsInPerimeterResult()
 void TestRhombus::backToMenuForgetsEverything()
 {
     Session s;
-    auto* form = &s.open(FormName::Form4);
+    auto* form = &s.open(WindowId::Rhombus);
     s.type(*form, "Text4", QStringLiteral("6"));
     s.type(*form, "Text5", QStringLiteral("8"));
     s.click(*form, "Command2");
@@ -331,15 +331,15 @@ void TestRhombus::backToMenuForgetsEverything()
 
     s.click(*form, "Command1");
     Session::settle();
-    QCOMPARE(s.window(FormName::Form4), nullptr);
-    ui::Form* menu = s.window(FormName::Form1);
+    QCOMPARE(s.window(WindowId::Rhombus), nullptr);
+    ui::Form* menu = s.window(WindowId::Menu);
     QVERIFY(menu);
     QVERIFY(!s.ended);
 
     s.click(*menu, "Command3(0)");
     Session::settle();
-    QCOMPARE(s.window(FormName::Form1), nullptr);
-    form = s.window(FormName::Form4);
+    QCOMPARE(s.window(WindowId::Menu), nullptr);
+    form = s.window(WindowId::Rhombus);
     QVERIFY(form);
     for (ControlName box : {ControlName("Text4"), ControlName("Text5"), ControlName("Text14"),
                             ControlName("Text15"), ControlName("Text9")})

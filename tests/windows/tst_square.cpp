@@ -9,7 +9,7 @@
 
 #include <vector>
 
-using ui::FormName;
+using ui::WindowId;
 
 namespace {
 
@@ -46,10 +46,10 @@ numeric::NumberFormat formatWithDecimal(char decimal)
 // The menu's square button is the user's way in.
 ui::Form& openFromMenu(Session& s)
 {
-    ui::Form& menu = s.open(FormName::Form1);
+    ui::Form& menu = s.open(WindowId::Menu);
     s.click(menu, "Command2");
     Session::settle();
-    ui::Form* square = s.window(FormName::Form3);
+    ui::Form* square = s.window(WindowId::Square);
     if (!square)
         qFatal("the square button did not open the square window");
     return *square;
@@ -92,7 +92,7 @@ void TestSquare::newWindow()
 {
     Session s;
     ui::Form& form = openFromMenu(s);
-    QVERIFY(!s.window(FormName::Form1));
+    QVERIFY(!s.window(WindowId::Menu));
     QVERIFY(form.windowState() & Qt::WindowMaximized);
     verifyNewWindow(s, form);
 }
@@ -100,7 +100,7 @@ void TestSquare::newWindow()
 void TestSquare::tabOrder()
 {
     Session s;
-    ui::Form& form = s.open(FormName::Form3);
+    ui::Form& form = s.open(WindowId::Square);
     // Tab indexes 7..25 without the labels; the side boxes go Text5 before Text4.
     const QStringList expected = {
         QStringLiteral("Text1"),    QStringLiteral("Text2"),    QStringLiteral("Text3"),
@@ -158,7 +158,7 @@ void TestSquare::area()
     QFETCH(QString, caption);
 
     Session s(formatWithDecimal(decimal));
-    ui::Form& form = s.open(FormName::Form3);
+    ui::Form& form = s.open(WindowId::Square);
     typeUnlessUntouched(s, form, "Text4", first);
     typeUnlessUntouched(s, form, "Text5", second);
     s.click(form, "Command2");
@@ -208,11 +208,11 @@ void TestSquare::perimeter()
     QFETCH(QString, result);
 
     Session s(formatWithDecimal(decimal));
-    ui::Form& form = s.open(FormName::Form3);
+    ui::Form& form = s.open(WindowId::Square);
     typeUnlessUntouched(s, form, "Text7", side);
     // The constant box is read-only: the program may write it, the user may not.
     if (!constant.isNull())
-        form.setText("Text8", constant);
+        Session::preset(form, "Text8", constant);
     s.click(form, "Command4");
 
     QVERIFY(s.faults.empty());
@@ -256,7 +256,7 @@ void TestSquare::overflowKeepsResult()
     QFETCH(QStringList, texts);
 
     Session s;
-    ui::Form& form = s.open(FormName::Form3);
+    ui::Form& form = s.open(WindowId::Square);
     const ui::ControlName resultControl = control(result);
     const bool isLabel = result.startsWith("Label");
     auto shown = [&] { return isLabel ? form.caption(resultControl) : form.text(resultControl); };
@@ -279,7 +279,7 @@ void TestSquare::overflowKeepsResult()
     QCOMPARE(shown(), before.isNull() ? QString() : before);
     for (qsizetype i = 0; i < boxes.size(); ++i)
         QCOMPARE(form.text(control(boxes[i])), texts[i]);
-    QVERIFY(s.window(FormName::Form3) == &form);
+    QVERIFY(s.window(WindowId::Square) == &form);
 
     // The window goes on working after the report.
     for (const QByteArray& box : boxes)
@@ -310,7 +310,7 @@ void TestSquare::clearing()
     QFETCH(QString, resultAfter);
 
     Session s;
-    ui::Form& form = s.open(FormName::Form3);
+    ui::Form& form = s.open(WindowId::Square);
     auto shown = [&](const QByteArray& name) {
         return name.startsWith("Label") ? form.caption(control(name)) : form.text(control(name));
     };
@@ -363,14 +363,14 @@ void TestSquare::backToMenuForgetsEverything()
     s.type(form, "Text4", QStringLiteral("3"));
     s.type(form, "Text5", QStringLiteral("5"));
     s.type(form, "Text7", QStringLiteral("2"));
-    form.setText("Text8", QStringLiteral("9"));
+    Session::preset(form, "Text8", QStringLiteral("9"));
     s.click(form, "Command2");
     s.click(form, "Command4");
 
     s.click(form, "Command1");
     Session::settle();
-    QVERIFY(!s.window(FormName::Form3));
-    QVERIFY(s.window(FormName::Form1));
+    QVERIFY(!s.window(WindowId::Square));
+    QVERIFY(s.window(WindowId::Menu));
     QVERIFY(!s.ended);
 
     ui::Form& again = openFromMenu(s);
