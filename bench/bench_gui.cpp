@@ -6,7 +6,9 @@
 //   start-up     process start to the first complete frame of the maximized
 //                menu, one fresh process per repetition;
 //   navigation   a figure button's click to the figure window's first complete
-//                frame, and its back button's click to the new menu's;
+//                frame, and its back button's click to the new menu's; also
+//                the first such step of a fresh process, before the figure
+//                windows' fonts have been loaded;
 //   calculation  an OK button's click to the end of the frame that paints its
 //                result;
 //   memory       peak resident memory of a whole session that visits every
@@ -370,7 +372,8 @@ int memoryChild(int argc, char** argv)
 }
 
 struct ChildResult {
-    double milliseconds;  // from spawn to first frame
+    double milliseconds;  // from spawn to the moment the child reported
+    double reportedMilliseconds;  // the child's first number, read as a duration
     double peakMiB;
 };
 
@@ -414,7 +417,7 @@ ChildResult runChild(const char* mode, const char* kind)
     long peak = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(text.c_str(), "%lld %ld", &end, &peak) != 2)
         fail("a child process failed");
-    return {double(end - start) / 1e6, double(peak) / 1024.0};
+    return {double(end - start) / 1e6, double(end) / 1e6, double(peak) / 1024.0};
 }
 
 // ---------------------------------------------------------------------------
@@ -514,6 +517,27 @@ double loadAverage()
     return double(end - start) / 1e6;
 }
 
+// A fresh process: the menu, a pause as long as a pupil's, then one figure
+// button; prints how long that first step took, in ns, and the peak memory.
+int firstStepChild(int argc, char** argv, int figureIndex)
+{
+    QApplication app(argc, argv);
+    setUpProgram();
+    auto navigator = newNavigator();
+    FrameWatch watch;
+    showMenu(*navigator);
+    watch.waitUntil([&] { return watch.completeFrame(navigator->window(WindowId::Menu)); });
+    QEventLoop idle;
+    QTimer::singleShot(500, &idle, &QEventLoop::quit);
+    idle.exec();
+    settle();
+    const Figure& figure = kFigures[std::size_t(figureIndex) % kFigures.size()];
+    const double ms = timedClick(watch, *navigator, WindowId::Menu, figure.menuButton, figure.form);
+    std::printf("%lld %ld\n", static_cast<long long>(ms * 1e6), peakResidentKiB());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 int parent(int argc, char** argv, int repetitions)
 {
     QApplication app(argc, argv);
@@ -538,6 +562,13 @@ int parent(int argc, char** argv, int repetitions)
     }
     for (int i = 0; i < std::max(5, repetitions / 4); ++i)
         memoryProgram.samples.push_back(runChild("--memory-child", "program").peakMiB);
+    std::vector<Row> firstSteps;
+    for (std::size_t f = 0; f < kFigures.size(); ++f) {
+        firstSteps.push_back({std::string("first menu -> ") + kFigures[f].name + ", fresh", {}});
+        const std::string index = std::to_string(f);
+        for (int i = 0; i < std::max(5, repetitions / 4); ++i)
+            firstSteps.back().samples.push_back(runChild("--first-step-child", index.c_str()).reportedMilliseconds);
+    }
 
     // In this process: the program's own set-up, then its windows and a bare one taking turns.
     // Every new maximized window gets a backing store of a few MiB. Whether
@@ -623,6 +654,8 @@ int parent(int argc, char** argv, int repetitions)
         printRow(toFigure[f], "ms");
         printRow(toMenu[f], "ms");
     }
+    for (const Row& row : firstSteps)
+        printRow(row, "ms");
     std::printf("Calculation: OK click to the end of the frame showing the result (ms)\n");
     if (unmaximized)
         std::printf("  not measured: the desktop did not maximize the windows (no window manager?)\n");
@@ -638,13 +671,25 @@ int parent(int argc, char** argv, int repetitions)
     Verdicts verdicts;
     const double startRatio = median(startProgram.samples) / median(startBaseline.samples);
     verdicts.check("start-up / bare window start-up", startRatio, "<=", 1.5, "x", startRatio <= 1.5);
+    // Offscreen nothing reaches a display, so navigation is judged only where
+    // a pupil would see it; offscreen the figures are for comparing builds.
+    const bool onDisplay = platform != QLatin1String("offscreen");
     const double bareShow = median(showBaseline.samples);
     for (const auto* rows : {&toFigure, &toMenu})
         for (const Row& row : *rows) {
             const double ms = median(row.samples);
-            verdicts.check(row.what, ms, "<=", 16.7, "ms", ms <= 16.7);
-            verdicts.check(row.what + " / bare show", ms / bareShow, "<=", 5.0, "x", ms / bareShow <= 5.0);
+            if (onDisplay) {
+                verdicts.check(row.what, ms, "<=", 16.7, "ms", ms <= 16.7);
+                verdicts.check(row.what + " / bare show", ms / bareShow, "<=", 1.25, "x", ms / bareShow <= 1.25);
+            } else {
+                std::printf("  %-52s %9.3f ms, %.2fx the bare show (no target offscreen)\n", row.what.c_str(), ms,
+                    ms / bareShow);
+            }
         }
+    for (const Row& row : firstSteps) {
+        const double ms = median(row.samples);
+        verdicts.check(row.what, ms, "<=", 100.0, "ms", ms <= 100.0);
+    }
     for (const Row& row : calculations) {
         if (row.samples.empty())
             continue;
@@ -652,7 +697,7 @@ int parent(int argc, char** argv, int repetitions)
         verdicts.check(row.what, ms, "<=", 1.0, "ms", ms <= 1.0);
     }
     const double extra = median(memoryProgram.samples) - median(memoryBaseline.samples);
-    verdicts.check("peak memory above bare window", extra, "<=", 15.0, "MiB", extra <= 15.0);
+    verdicts.check("peak memory above bare window", extra, "<=", 12.0, "MiB", extra <= 12.0);
     std::printf("%d target(s) missed; load %.2f at the end\n", verdicts.missed, loadAverage());
     return 0;
 }
@@ -666,6 +711,8 @@ int main(int argc, char** argv)
         return startupChild(argc, argv, std::strcmp(argv[2], "program") == 0);
     if (argc == 3 && std::strcmp(argv[1], "--memory-child") == 0)
         return memoryChild(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--first-step-child") == 0)
+        return firstStepChild(argc, argv, std::atoi(argv[2]));
     int repetitions = 31;
     if (argc == 3 && std::strcmp(argv[1], "--repetitions") == 0)
         repetitions = std::max(1, std::atoi(argv[2]));
