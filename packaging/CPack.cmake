@@ -19,9 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt and the C++ runtime come from the executable's shared libraries. The
 # Arabic faces the layouts are mapped onto are not linked, so they are named
-# here; without them Arabic would be drawn with borrowed glyphs or boxes.
+# here; without them Arabic would be drawn with borrowed glyphs or boxes. Qt's
+# own words (message box buttons, a text box's menu) come from its translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arabeyes, fonts-kacst, fonts-noto-core, fonts-dejavu-core, fonts-hosny-amiri")
+    "fonts-arabeyes, fonts-kacst, fonts-noto-core, fonts-dejavu-core, fonts-hosny-amiri, qt6-translations-l10n")
 
 include(CPack)

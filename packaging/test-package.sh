@@ -77,8 +77,8 @@ echo "built $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Fonts are named by hand, Qt must come from the shared-library scan.
-for package in fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri \
+# Fonts and Qt's translations are named by hand, Qt must come from the shared-library scan.
+for package in fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri qt6-translations-l10n \
                libqt6widgets6 libqt6gui6 libqt6core6; do
     grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "the package does not depend on $package"
 done

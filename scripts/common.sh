@@ -1,10 +1,11 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 # Everything comes from Debian's packages; nothing is downloaded at build time.
 
-# Compiler, build tools, Qt and the Arabic faces the layouts are mapped onto.
+# Compiler, build tools, Qt with its Arabic translations, and the Arabic faces
+# the layouts are mapped onto.
 ZELVANI_PACKAGES=(
     g++ make cmake
-    qt6-base-dev
+    qt6-base-dev qt6-translations-l10n
     fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
 )
 

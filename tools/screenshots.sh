@@ -32,8 +32,9 @@ window() {
     echo "no window '$1'" >&2
     exit 1
 }
-# Clicks a point of a window's client area, in pixels at 96 dpi.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Clicks a point of a window's client area, in pixels at 96 dpi; then waits
+# out the double-click interval, in which a window just shown takes no click.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.6; }
 shot() {
     xdotool mousemove "${size%x*}" "${size#*x}"   # no hover anywhere
     sleep 0.7

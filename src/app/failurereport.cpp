@@ -9,11 +9,12 @@ QString failureTitle()
     return QStringLiteral("تعذّر الحساب");
 }
 
-QString failureMessage(numeric::FaultKind kind)
+QString failureMessage(numeric::FaultKind kind, numeric::NumberFormat format)
 {
     switch (kind) {
     case numeric::FaultKind::TypeMismatch:
-        return QStringLiteral("عدم تطابق النوع: إحدى الخانات لا تحتوي على عدد.\nاكتب في كل خانة عددًا مثل 4 أو 2.5 ثم اضغط موافق مرة أخرى.");
+        return QStringLiteral("عدم تطابق النوع: إحدى الخانات لا تحتوي على عدد.\nاكتب في كل خانة عددًا مثل 4 أو %1 ثم اضغط موافق مرة أخرى.")
+            .arg(QStringLiteral("2") + QChar(format.decimalSeparator) + QStringLiteral("5"));
     case numeric::FaultKind::Overflow:
         return QStringLiteral("فيض: الناتج أكبر من أكبر عدد يستطيع البرنامج حسابه.\nجرّب أطوالًا أصغر.");
     }
@@ -22,7 +23,8 @@ QString failureMessage(numeric::FaultKind kind)
 
 void showFailureReport(ui::Form* where, numeric::FaultKind kind)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, failureTitle(), failureMessage(kind), QMessageBox::Ok, where);
+    const numeric::NumberFormat format = where ? where->numberFormat() : numeric::NumberFormat{};
+    auto* box = new QMessageBox(QMessageBox::Warning, failureTitle(), failureMessage(kind, format), QMessageBox::Ok, where);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);

@@ -7,9 +7,10 @@
 
 namespace app {
 
-// The words of the report for a fault, in Arabic.
+// The words of the report for a fault, in Arabic; a number it suggests is
+// written with the user's decimal separator.
 QString failureTitle();
-QString failureMessage(numeric::FaultKind kind);
+QString failureMessage(numeric::FaultKind kind, numeric::NumberFormat format);
 
 // Tells the user that a click failed, over the window it ran in, without
 // blocking: the program goes on with everything as the handler left it.

@@ -2,7 +2,9 @@
 
 #include "windows/windows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <iterator>
@@ -52,6 +54,8 @@ void Navigator::show(ui::WindowId id)
     }
     form->raise();
     form->activateWindow();
+    if (m_inClick)
+        m_doubleClickGuard.guard(*form);
 }
 
 void Navigator::unload(ui::WindowId id)
@@ -110,6 +114,36 @@ void Navigator::applyLastWindowRule()
 {
     if (!m_ended && !anyOpen())
         end();
+}
+
+Navigator::DoubleClickGuard::DoubleClickGuard()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void Navigator::DoubleClickGuard::guard(ui::Form& shownByAClick)
+{
+    m_guarded = &shownByAClick;
+    // Event times, not the clock: they are what tell a double click from two clicks.
+    m_guardedUntil = m_lastRelease + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+bool Navigator::DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        m_lastRelease = static_cast<QMouseEvent*>(event)->timestamp();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (m_guarded && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_guarded
+            && static_cast<QMouseEvent*>(event)->timestamp() < m_guardedUntil)
+            return true;
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 numeric::NumberFormat numberFormatOf(const QLocale& locale)

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace app {
 
@@ -18,6 +20,12 @@ void prepareApplication()
     // The last-window rule is tested after whole click handlers, not by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // Qt's own words (a message box's button, a text box's context menu) in
+    // Arabic, as everything else the pupil reads. Without the translations
+    // installed they stay English; the program goes on.
+    static QTranslator qtArabic;
+    if (qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtArabic);
     ui::installFontSubstitutes();
     ui::installAccessibility();
 }

@@ -22,6 +22,10 @@ public:
 // before any screen reader can announce itself.
 void installAccessibility();
 
+// Leaves a child of a window out of what screen readers are told of it: for
+// a control that shows nothing to a sighted pupil either.
+void hideFromScreenReaders(QWidget* widget);
+
 // Whether a screen reader listens (Qt's platform says so, or accessibility was
 // switched on and not off since).
 bool screenReaderOn();

@@ -1,10 +1,17 @@
 #include "ui/appearance.h"
 
+#include "ui/button.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <vector>
 
@@ -27,7 +34,16 @@ constexpr FontMapping kFontMappings[] = {
     {"MS Sans Serif", {"Noto Sans", "Amiri", "DejaVu Sans"}},
 };
 
-// Fusion, handed one shared palette per set of button colours.
+// WCAG's relative luminance of a colour, and the contrast ratio of two.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// Fusion, with the layouts' buttons: a graphical button's face is flat in its
+// own colour inside the classic raised edge, sunken while pressed; every
+// focused button shows a mark inside its face that stands out from it.
 //
 // Fusion keeps the button faces it has painted, keyed by the palette's
 // identity. Every button with a colour of its own has a palette of its own,
@@ -36,22 +52,60 @@ constexpr FontMapping kFontMappings[] = {
 // it reuse them; the colours, and so every pixel, stay the same.
 class ProgramStyle : public QProxyStyle {
 public:
+    static constexpr int kFocusInset = 3;  // clear of the face's two-pixel edge
+
     using QProxyStyle::QProxyStyle;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        const auto* button = element == PE_PanelButtonCommand ? qstyleoption_cast<const QStyleOptionButton*>(option) : nullptr;
-        if (!button) {
+        const auto* button = qobject_cast<const Button*>(widget);
+        if (element == PE_PanelButtonCommand && button && button->graphical()) {
+            const QBrush face = option->palette.brush(QPalette::Button);
+            qDrawWinButton(painter, option->rect, option->palette, option->state & (State_Sunken | State_On), &face);
+            return;
+        }
+        const auto* panel = element == PE_PanelButtonCommand ? qstyleoption_cast<const QStyleOptionButton*>(option) : nullptr;
+        if (!panel) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        QStyleOptionButton shared = *button;
-        shared.palette = sharedPalette(button->palette);
+        QStyleOptionButton shared = *panel;
+        shared.palette = sharedPalette(panel->palette);
         QProxyStyle::drawPrimitive(element, &shared, painter, widget);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus) && qobject_cast<const Button*>(widget))
+            drawFocusMark(option, painter);
+    }
+
 private:
+    // Inside the face's edge, two pixels wide, in the caption's colour or
+    // whichever of black and white stands out more from the face: at least
+    // 3:1 on any face. Fusion's own is faint, and shown only once a key has
+    // been pressed.
+    static void drawFocusMark(const QStyleOption* option, QPainter* painter)
+    {
+        const QColor face = option->palette.color(QPalette::Button);
+        const auto contrast = [&](const QColor& mark) {
+            const double a = luminance(mark) + 0.05, b = luminance(face) + 0.05;
+            return std::max(a, b) / std::min(a, b);
+        };
+        QColor mark = option->palette.color(QPalette::ButtonText);
+        if (contrast(mark) < 3.0)
+            mark = contrast(Qt::black) >= contrast(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(mark, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(kFocusInset + 1, kFocusInset + 1, -kFocusInset - 1, -kFocusInset - 1));
+        painter->restore();
+    }
+
     const QPalette& sharedPalette(const QPalette& palette) const
     {
         for (const QPalette& known : m_palettes)

@@ -3,12 +3,12 @@
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/box.h"
+#include "ui/button.h"
 #include "ui/canvas.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -129,13 +129,20 @@ void Form::build(const FormDefinition& definition)
             palette.setColor(QPalette::Text, colourOf(row.look.text, SystemColour::WindowText));
             box->setPalette(palette);
             box->setCursorPosition(0);
+            // A box whose text is the colour of its back shows nothing; a
+            // pupil could reach it and type unseen. It keeps its text for the
+            // handlers, and nothing else.
+            if (palette.color(QPalette::Text) == palette.color(QPalette::Base)) {
+                box->setFrame(false);
+                box->setFocusPolicy(Qt::NoFocus);
+                hideFromScreenReaders(box);
+            }
             widget = box;
         } else if (row.kind == ControlKind::CommandButton) {
-            auto* button = new QPushButton(this);
+            auto* button = new Button(row.look.graphical, this);
             button->setFont(fontOf(row.look.font));
             button->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             button->setText(m_captions.back());
-            button->setAutoDefault(false);
             QPalette palette = button->palette();
             palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
             if (row.look.graphical)
@@ -159,7 +166,8 @@ void Form::build(const FormDefinition& definition)
             widget->setObjectName(objectNameOf(row.control));
             widget->setGeometry(pixelRect(row, dpi));
             m_widgets[i] = widget;
-            tabOrder.emplace_back(row.tab, widget);
+            if (widget->focusPolicy() != Qt::NoFocus)
+                tabOrder.emplace_back(row.tab, widget);
         }
     }
 

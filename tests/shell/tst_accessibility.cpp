@@ -90,6 +90,12 @@ void tst_Accessibility::everyControlIsNamed()
             QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.widget(row.control));
             QVERIFY2(box, qPrintable(id));
             QCOMPARE(box->role(), QAccessible::EditableText);
+            // A box that shows nothing is not there for a screen reader either.
+            const QPalette colours = form.widget(row.control)->palette();
+            const bool showsText = colours.color(QPalette::Text) != colours.color(QPalette::Base);
+            QCOMPARE(window->indexOfChild(box) >= 0, showsText);
+            if (!showsText)
+                break;
             QVERIFY2(!box->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(id));
             break;
         }

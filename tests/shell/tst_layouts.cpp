@@ -101,7 +101,10 @@ void tst_Layouts::builtWindowMatchesRows()
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             QCOMPARE(box->text(), stored);
             QCOMPARE(box->isReadOnly(), row.look.readOnly);
-            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+            // A box whose text is the colour of its back shows nothing and is passed over.
+            const bool showsText = box->palette().color(QPalette::Text) != box->palette().color(QPalette::Base);
+            QCOMPARE(bool(box->focusPolicy() & Qt::TabFocus), showsText);
+            QCOMPARE(box->hasFrame(), showsText);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), stored);
         } else if (row.kind == ControlKind::Label) {

@@ -311,10 +311,8 @@ void TestRhombus::focusStartsInPerimeterResult()
                                     "Text7",    "Command4", "Command5", "Text10(0)", "Text4",
                                     "Text5",    "Text14",   "Text15",   "Text9"};
     for (ControlName next : expected) {
+        // The invisible "2" is passed over: what a pupil typed there would stay unseen.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        // Whether the invisible "2" takes the focus is the shell's choice.
-        if (QApplication::focusWidget() == form.widget("Text13"))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.widget(next));
     }
 }

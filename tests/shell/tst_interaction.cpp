@@ -1,0 +1,274 @@
+// What a pupil sees and touches beyond the layouts' geometry: coloured button
+// faces, a focus mark that shows, Enter on a button, a caret in read-only
+// boxes, Qt's own words in Arabic, and a double click that does no harm.
+
+#include "app/failurereport.h"
+#include "support/session.h"
+#include "ui/box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using ui::WindowId;
+
+namespace {
+
+double relativeLuminance(QColor c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = relativeLuminance(a) + 0.05, lb = relativeLuminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+bool hasArabicLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; });
+}
+
+// A mouse button event at a widget's centre, with the event time the window system would give it.
+void sendMouse(QWidget* widget, QEvent::Type type, quint64 timestamp)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton,
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(widget, &event);
+}
+
+void clickAt(QWidget* widget, quint64 timestamp)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, timestamp);
+    sendMouse(widget, QEvent::MouseButtonRelease, timestamp + 60);
+}
+
+}  // namespace
+
+class tst_Interaction : public QObject {
+    Q_OBJECT
+private slots:
+    void graphicalFaceIsItsColour_data();
+    void graphicalFaceIsItsColour();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
+    void enterPressesAFocusedButton_data();
+    void enterPressesAFocusedButton();
+    void readOnlyBoxShowsACaret();
+    void qtWordsAreArabic();
+    void reportSuggestsTheRegionalSeparator_data();
+    void reportSuggestsTheRegionalSeparator();
+    void secondHalfOfADoubleClickPressesNothing();
+};
+
+void tst_Interaction::graphicalFaceIsItsColour_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("normal") << u"normal"_s;
+    QTest::newRow("hovered") << u"hovered"_s;
+    QTest::newRow("pressed") << u"pressed"_s;
+}
+
+// The face between the edge and the caption is the button's back colour,
+// exactly; a pressed button's edge is sunken (dark at its top left).
+void tst_Interaction::graphicalFaceIsItsColour()
+{
+    QFETCH(QString, state);
+    Session s;
+    ui::Form& menu = s.open(WindowId::Menu);
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    auto* button = static_cast<QPushButton*>(menu.widget("Command2"));  // the square, without the focus
+    QVERIFY(!button->hasFocus());
+    if (state == u"hovered")
+        button->setAttribute(Qt::WA_UnderMouse);
+    if (state == u"pressed")
+        button->setDown(true);
+    const QImage face = button->grab().toImage();
+    // Rows above the caption, clear of the two-pixel edge and of any focus mark.
+    for (int y = 6; y < face.height() / 2 - 14; ++y)
+        for (int x = 6; x < face.width() - 6; ++x)
+            QCOMPARE(QColor(face.pixel(x, y)), QColor(0xC0, 0xC0, 0xFF));
+    const bool topLeftDark = qGray(face.pixel(0, 0)) < qGray(QColor(0xC0, 0xC0, 0xFF).rgb());
+    QCOMPARE(topLeftDark, state == u"pressed");
+    button->setDown(false);
+}
+
+void tst_Interaction::focusMarkStandsOut_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("menu, graphical") << WindowId::Menu << "Command1"_ba;
+    QTest::newRow("rectangle, plain") << WindowId::Rectangle << "Command2"_ba;
+}
+
+// A focused button carries a mark inside its face from its first frame on,
+// with no key pressed, standing out from the face by at least 3:1.
+void tst_Interaction::focusMarkStandsOut()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QByteArray, button);
+    Session s;
+    ui::Form& form = s.open(window);
+    QWidget* widget = form.widget(ui::ControlName::parse({button.constData(), std::size_t(button.size())}));
+    widget->setFocus(Qt::OtherFocusReason);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(widget->hasFocus());
+    const QImage focused = widget->grab().toImage();
+    form.setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = widget->grab().toImage();
+    // Along the middle of the left side, inside the edge: the mark, then the bare face.
+    const int y = focused.height() / 2;
+    int markPixels = 0;
+    for (int x = 2; x < 8; ++x) {
+        if (focused.pixel(x, y) == unfocused.pixel(x, y))
+            continue;
+        ++markPixels;
+        QVERIFY2(contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0, qPrintable(u"column %1"_s.arg(x)));
+    }
+    QVERIFY(markPixels >= 2);
+}
+
+void tst_Interaction::enterPressesAFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void tst_Interaction::enterPressesAFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Session s;
+    ui::Form& menu = s.open(WindowId::Menu);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QCOMPARE(QApplication::focusWidget(), menu.widget("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the square button
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(s.window(WindowId::Square));
+    QVERIFY(!s.window(WindowId::Menu));
+}
+
+// A read-only box with the focus draws a caret where a click or an arrow key
+// puts it; typing there changes nothing.
+void tst_Interaction::readOnlyBoxShowsACaret()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* box = qobject_cast<ui::Box*>(form.widget("Text11"));
+    QVERIFY(box && box->isReadOnly());
+    QTRY_VERIFY(box->hasFocus());
+    const QString text = box->text();
+
+    const auto caretColumns = [&] {
+        QList<int> columns;
+        if (!QTest::qWaitFor([&] { return box->caretShown(); }))  // it blinks; wait for it to be on
+            return columns;
+        const QImage with = box->grab().toImage();
+        form.widget("Text1")->setFocus();
+        const QImage without = box->grab().toImage();
+        box->setFocus();
+        // Inside the frame, which shows the focus in its own way.
+        for (int x = 3; x < with.width() - 3; ++x)
+            for (int y = 3; y < with.height() - 3; ++y)
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    columns << x;
+                    break;
+                }
+        return columns;
+    };
+    box->setCursorPosition(0);
+    const QList<int> atStart = caretColumns();
+    QCOMPARE(atStart.size(), 1);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Left);
+    QVERIFY(box->cursorPosition() != 0);
+    const QList<int> moved = caretColumns();
+    QCOMPARE(moved.size(), 1);
+    QVERIFY(moved != atStart);
+
+    QTest::keyClicks(box, u"5"_s);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->text(), text);
+}
+
+// The failure report's button and every action of a text box's menu.
+void tst_Interaction::qtWordsAreArabic()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    app::showFailureReport(&form, numeric::FaultKind::TypeMismatch);
+    auto* report = form.findChild<QMessageBox*>();
+    QVERIFY(report);
+    const auto buttons = report->buttons();
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY2(hasArabicLetter(buttons.front()->text()), qPrintable(buttons.front()->text()));
+    report->close();
+
+    auto* box = qobject_cast<QLineEdit*>(form.widget("Text4"));
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    int actions = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++actions;
+        QVERIFY2(hasArabicLetter(action->text()), qPrintable(action->text()));
+    }
+    QVERIFY(actions >= 7);
+}
+
+void tst_Interaction::reportSuggestsTheRegionalSeparator_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::newRow("period") << QChar(u'.');
+    QTest::newRow("comma") << QChar(u',');
+    QTest::newRow("Arabic") << QChar(u'\u066B');
+}
+
+void tst_Interaction::reportSuggestsTheRegionalSeparator()
+{
+    QFETCH(QChar, decimal);
+    const QString message = app::failureMessage(numeric::FaultKind::TypeMismatch, {decimal.unicode(), u' '});
+    QVERIFY2(message.contains(u"2"_s + decimal + u"5"_s), qPrintable(message));
+}
+
+// A double click on a figure window's back button: the first click brings a
+// new menu, whose exit button lies under the pointer; the second press must
+// not end the program. A click after the double-click interval works as ever.
+void tst_Interaction::secondHalfOfADoubleClickPressesNothing()
+{
+    Session s;
+    ui::Form& figure = s.open(WindowId::Rectangle);
+    const quint64 start = 1'000'000;
+    clickAt(figure.widget("Command1"), start);
+    Session::settle();
+    ui::Form* menu = s.window(WindowId::Menu);
+    QVERIFY(menu);
+    QWidget* exit = menu->widget("Command6");
+    const int interval = QApplication::doubleClickInterval();
+    sendMouse(exit, QEvent::MouseButtonPress, start + 150);
+    sendMouse(exit, QEvent::MouseButtonDblClick, start + 150);
+    sendMouse(exit, QEvent::MouseButtonRelease, start + 210);
+    QVERIFY(!s.ended);
+    QVERIFY(s.window(WindowId::Menu));
+    clickAt(exit, start + 60 + quint64(interval) + 100);
+    QVERIFY(s.ended);
+}
+
+QTEST_MAIN(tst_Interaction)
+#include "tst_interaction.moc"
