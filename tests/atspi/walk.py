@@ -19,7 +19,11 @@ from dataclasses import dataclass, field
 
 import pyatspi
 
-TIMEOUT = 10.0  # seconds for anything to appear; generous for a loaded machine
+# Seconds for anything to appear. Every wait polls for the thing itself and
+# ends as soon as it is there; the limit only has to cover a cold start on a
+# fresh machine (fontconfig building its caches, the accessibility bus's
+# services activated for the first time) while other tests load both cores.
+TIMEOUT = 60.0
 POLL = 0.02
 START = time.monotonic()
 
