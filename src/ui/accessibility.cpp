@@ -49,6 +49,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("ui::LabelStandIn"))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (className == QLatin1String("ui::DrawingStandIn"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     // A plain widget reports itself as a "filler", a mere grouping; a screen
     // reader announces a window and its title only when it is a frame.
     if (className == QLatin1String("ui::Form") && widget->isWindow())
@@ -92,6 +94,15 @@ LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent) : QWidget(pa
     // would be sent an empty paint on every show.
     setUpdatesEnabled(false);
     setAccessibleName(caption);
+}
+
+DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setUpdatesEnabled(false);
+    setAccessibleName(QStringLiteral("الرسم"));
+    setAccessibleDescription(description);
 }
 
 void LabelStandIn::setCaption(const QString& caption)

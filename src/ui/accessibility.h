@@ -17,6 +17,13 @@ public:
     void setCaption(const QString& caption);
 };
 
+// A window's drawing, for a screen reader: one graphic that describes it.
+class DrawingStandIn : public QWidget {
+    Q_OBJECT
+public:
+    DrawingStandIn(const QString& description, QWidget* parent);
+};
+
 // Teaches Qt's accessibility to present stand-ins as labels and forms as
 // windows, and starts watching for screen readers. Idempotent; at start-up,
 // before any screen reader can announce itself.

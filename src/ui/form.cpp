@@ -63,7 +63,7 @@ bool wantsStandIn(const ControlRow& row)
 }  // namespace
 
 Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format)
-    : m_layout(definition.layout), m_navigation(navigation), m_numberFormat(format)
+    : m_layout(definition.layout), m_drawing(definition.drawing), m_navigation(navigation), m_numberFormat(format)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
     build(definition);
@@ -213,6 +213,22 @@ void Form::addStandIns()
         m_standIns[i] = standIn;
         added = true;
     }
+    if (m_drawing && !m_drawingStandIn) {
+        // One graphic for the whole drawing, read right after the definition.
+        QRect area;
+        for (const LabelControl& vertex : m_drawing->vertices)
+            area |= pixelRect(rows[std::size_t(vertex.row)], dpi);
+        m_drawingStandIn = new DrawingStandIn(drawingDescription(), this);
+        m_drawingStandIn->setObjectName(QStringLiteral("drawing"));
+        m_drawingStandIn->setGeometry(area);
+        const auto siblings = children();
+        const auto definition = siblings.indexOf(m_standIns[std::size_t(m_drawing->definition.row)]);
+        if (definition >= 0 && definition + 1 < siblings.size() && siblings[definition + 1]->isWidgetType())
+            m_drawingStandIn->stackUnder(static_cast<QWidget*>(siblings[definition + 1]));
+        if (isVisible())
+            m_drawingStandIn->show();
+        added = true;
+    }
     if (!added)
         return;
     // Boxes and buttons lie in front of every label's stand-in, as of every
@@ -299,6 +315,29 @@ QString Form::caption(ControlName label) const
 {
     const int row = rowOf(label);
     return row >= 0 && m_layout.controls[std::size_t(row)].kind == ControlKind::Label ? m_captions[std::size_t(row)] : QString();
+}
+
+QString Form::drawingDescription() const
+{
+    if (!m_drawing)
+        return {};
+    const auto captionOf = [this](LabelControl label) { return m_captions[std::size_t(label.row)].trimmed(); };
+    QStringList vertices;
+    for (const LabelControl& vertex : m_drawing->vertices)
+        vertices << captionOf(vertex);
+    QStringList sentences{captionOf(m_drawing->shows) + QStringLiteral("، رؤوسه ") + vertices.join(QStringLiteral(" و"))};
+    for (const DrawingFacts::Fact& fact : m_drawing->facts) {
+        // "أجـ     ،    ب د" lists two sides; the word's label may lead with "=".
+        QStringList sides = text(fact.sides).split(QChar(u'،'), Qt::SkipEmptyParts);
+        for (QString& side : sides)
+            side = side.simplified();
+        QString word = captionOf(fact.word);
+        word.remove(QChar(u'=')).squeeze();
+        sentences << word.simplified() + QStringLiteral(": ") + sides.join(QStringLiteral(" و"));
+    }
+    if (m_drawing->centre)
+        sentences << QStringLiteral("يتقاطع القطران في النقطة ") + captionOf(*m_drawing->centre);
+    return sentences.join(QStringLiteral(". ")) + QChar(u'.');
 }
 
 void Form::resizeEvent(QResizeEvent*)

@@ -35,23 +35,39 @@ struct SpokenName {
     std::string_view name;  // UTF-8
 };
 
+// What a figure window's drawing shows, told in words to a pupil who cannot
+// see it, from the window's own labels and fact boxes, so that the words and
+// the picture cannot disagree.
+struct DrawingFacts {
+    struct Fact {
+        LabelControl word;  // "عرضه", "الضلع الأكبر": what the sides are
+        BoxControl sides;   // "أب ، ج د": which they are
+    };
+    LabelControl definition;  // the drawing is read right after it
+    LabelControl shows;       // "الشكل أعلاه يمثل مستطيل"
+    std::span<const LabelControl> vertices;
+    std::span<const Fact> facts;
+    const LabelControl* centre = nullptr;  // where the diagonals meet, where they are drawn
+};
+
 struct FormDefinition {
     const WindowLayout& layout;
     std::span<const ClickBinding> clicks = {};
     std::span<const SpokenName> spokenNames = {};
+    const DrawingFacts* drawing = nullptr;
 };
 
 // A window's definition, checked at compile time: every binding names a button
 // of its table and every spoken name a text box.
 consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const ClickBinding> clicks = {},
-    std::span<const SpokenName> spokenNames = {})
+    std::span<const SpokenName> spokenNames = {}, const DrawingFacts* drawing = nullptr)
 {
     for (const ClickBinding& click : clicks)
         if (!hasButton(layout.controls, click.button) || !click.handler)
             throw detail::LayoutError{"a click bound to no button of this window"};
     for (const SpokenName& spoken : spokenNames)
         (void)detail::rowOf(layout.controls, spoken.box, ControlKind::TextBox);
-    return {layout, clicks, spokenNames};
+    return {layout, clicks, spokenNames, drawing};
 }
 
 class Form : public QWidget {
@@ -72,6 +88,10 @@ public:
     void setCaption(LabelControl label, const QString& caption);
     // Empties a box's text or a label's caption.
     void clear(AnyControl control);
+
+    // The drawing told in words, for a pupil who cannot see it; empty where
+    // the window has no drawing.
+    QString drawingDescription() const;
 
     // The same by a name looked up now, for tests and tools: empty where the
     // window has no such control.
@@ -114,12 +134,14 @@ private:
     void setCaption(std::size_t row, const QString& caption);
 
     const WindowLayout& m_layout;
+    const DrawingFacts* m_drawing;
     Navigation& m_navigation;
     numeric::NumberFormat m_numberFormat;
     Canvas* m_canvas = nullptr;
     std::vector<QString> m_captions;   // one per row; used by labels
     std::vector<QWidget*> m_widgets;   // one per row; text boxes and buttons only
     std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find
+    QWidget* m_drawingStandIn = nullptr;
     QWidget* m_firstInTabOrder = nullptr;
     bool m_unloading = false;
     friend class Canvas;

@@ -119,7 +119,23 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text2", "طول القطر الثاني"},
 };
 
-constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames);
+// The drawing in words: its vertices, and what the fact boxes beside it say of its sides.
+constexpr ui::LabelControl kVertices[] = {ui::labelIn(kControls, "Label5(0)"), ui::labelIn(kControls, "Label5(1)"),
+    ui::labelIn(kControls, "Label5(2)"), ui::labelIn(kControls, "Label5(3)")};
+constexpr ui::DrawingFacts::Fact kFacts[] = {
+    {ui::labelIn(kControls, "Label7"), ui::boxIn(kControls, "Text1")},
+    {ui::labelIn(kControls, "Label8"), ui::boxIn(kControls, "Text2")},
+};
+constexpr ui::LabelControl kCentre = ui::labelIn(kControls, "Label6");
+constexpr ui::DrawingFacts kDrawing{
+    .definition = ui::labelIn(kControls, "Label12"),
+    .shows = ui::labelIn(kControls, "Label16"),
+    .vertices = kVertices,
+    .facts = kFacts,
+    .centre = &kCentre,
+};
+
+constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);
 
 }  // namespace
 

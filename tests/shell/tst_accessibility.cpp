@@ -63,6 +63,8 @@ private slots:
     void everyControlIsNamed();
     void labelsAppearWhenAScreenReaderStarts_data() { windows_data(); }
     void labelsAppearWhenAScreenReaderStarts();
+    void drawingIsDescribedAfterTheDefinition_data();
+    void drawingIsDescribedAfterTheDefinition();
     void resultLabelSpeaksItsNewCaption();
     void failureReportIsAnAlert();
     void spaceOnFocusedButtonClicks();
@@ -148,6 +150,53 @@ void tst_Accessibility::labelsAppearWhenAScreenReaderStarts()
     QAccessible::setActive(true);
     // The same labels, names, rectangles and reading order as in a window opened with the reader running.
     QCOMPARE(readOut(form), withReaderRunning);
+}
+
+void tst_Accessibility::drawingIsDescribedAfterTheDefinition_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("rectangle") << WindowId::Rectangle
+                               << QStringLiteral("الشكل أعلاه يمثل مستطيل، رؤوسه أ وب وج ود. عرضه: أجـ وب د. طوله: أب وج د. "
+                                                 "قطراه: أ د وب ج. يتقاطع القطران في النقطة م.");
+    QTest::newRow("square") << WindowId::Square
+                            << QStringLiteral("الشكل أعلاه يمثل مربع، رؤوسه أ وب وج ود. عرضه: أجـ وب د. طوله: أب وج د. "
+                                              "قطراه: أ د وب ج. يتقاطع القطران في النقطة م.");
+    QTest::newRow("rhombus") << WindowId::Rhombus
+                             << QStringLiteral("الشكل أعلاه يمثل معين، رؤوسه أ وب وج ود. طول القطر الأول: أ د. "
+                                               "طول القطر الثاني: ب ج. يتقاطع القطران في النقطة م.");
+    QTest::newRow("parallelogram") << WindowId::Parallelogram
+                                   << QStringLiteral("الشكل أعلاه يمثل متوازي أضلاع، رؤوسه أ وب وج ود. الضلع الأصغر: أجـ وب د. "
+                                                     "الضلع الأكبر: أب وج د. الإرتفاع: ب و. القاعدة: أب وج د.");
+}
+
+// The drawing is one graphic, read right after the definition, described in
+// the words of the window's own labels and fact boxes.
+void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
+{
+    QFETCH(WindowId, name);
+    QFETCH(QString, description);
+    Session s;
+    ui::Form& form = s.open(name);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    int definition = -1, drawing = -1;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->object()->objectName() == QLatin1String("Label12"))
+            definition = i;
+        if (child->role() == QAccessible::Graphic)
+            drawing = i;
+    }
+    QVERIFY(definition >= 0);
+    QCOMPARE(drawing, definition + 1);
+    QAccessibleInterface* graphic = window->child(drawing);
+    QCOMPARE(graphic->text(QAccessible::Name), QStringLiteral("الرسم"));
+    QCOMPARE(graphic->text(QAccessible::Description), description);
+    // Where the drawing is: by the line that parts it from the calculators.
+    const QRect drawingSide(form.mapToGlobal(QPoint(0, 0)), QSize(310, 330));
+    QVERIFY(drawingSide.contains(graphic->rect()));
+    QVERIFY(graphic->rect().width() > 100 && graphic->rect().height() > 100);
 }
 
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
