@@ -14,15 +14,12 @@ using ui::WindowId;
 
 using Fault = std::optional<numeric::FaultKind>;
 Q_DECLARE_METATYPE(Fault)
-Q_DECLARE_METATYPE(numeric::NumberFormat)
 
 namespace {
 
 const QString kAreaPrefix = u"مساحة متوازي الأضلاع تساوي:"_s;
 const QString kSixBlanks = u"      "_s;
 const QString kFactor = u"    2"_s;
-// A longer side that the test leaves as the window stored it.
-const QString kUntouched = u"<untouched>"_s;
 
 const numeric::NumberFormat kPeriod{u'.', u','};
 const numeric::NumberFormat kComma{u',', u'.'};
@@ -257,8 +254,7 @@ void tst_Parallelogram::perimeter()
     // The factor boxes are for show: what they hold never enters the computation.
     Session::preset(form, "Text10(0)", u"7"_s);
     Session::preset(form, "Text10(1)", u"7"_s);
-    if (longer != kUntouched)
-        s.type(form, "Text7", longer);
+    typeUnlessUntouched(s, form, "Text7", longer);
     s.type(form, "Text8", shorter);
     const QStringList before = everything(form);
     s.click(form, "Command4");

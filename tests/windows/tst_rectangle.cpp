@@ -34,14 +34,6 @@ ui::ControlName nameOf(const QString& written)
     return ui::ControlName::parse(keep.back());
 }
 
-QStringList faultNames(const std::vector<FaultKind>& faults)
-{
-    QStringList names;
-    for (FaultKind kind : faults)
-        names << (kind == FaultKind::Overflow ? u"overflow"_s : u"type mismatch"_s);
-    return names;
-}
-
 numeric::NumberFormat regional(bool comma)
 {
     return comma ? numeric::NumberFormat{u',', u'.'} : numeric::NumberFormat{u'.', u','};

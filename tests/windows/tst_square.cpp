@@ -29,15 +29,6 @@ ui::ControlName control(const QByteArray& written)
     return ui::ControlName::parse({written.constData(), static_cast<std::size_t>(written.size())});
 }
 
-// A row's "untouched" input: the box keeps whatever the window opened with.
-const QString kUntouched;
-
-void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text)
-{
-    if (!text.isNull())
-        s.type(form, box, text);
-}
-
 numeric::NumberFormat formatWithDecimal(char decimal)
 {
     return decimal == ',' ? numeric::NumberFormat{u',', u'.'} : numeric::NumberFormat{u'.', u','};
