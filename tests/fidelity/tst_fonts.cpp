@@ -23,9 +23,6 @@ Q_DECLARE_METATYPE(ui::FontSpec)
 
 namespace {
 
-constexpr WindowId kWindows[] = {WindowId::Menu, WindowId::Rectangle, WindowId::Square,
-                                 WindowId::Rhombus, WindowId::Parallelogram, WindowId::About};
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -106,7 +103,7 @@ void tst_Fonts::familiesLandOnChosenFaces_data()
         QTest::newRow(qPrintable(tag)) << spec;
     };
     add(ui::FontSpec{});
-    for (WindowId name : kWindows)
+    for (WindowId name : ui::kAllWindows)
         for (const ControlRow& row : windows::definitionOf(name).layout.controls)
             if (hasText(row))
                 add(row.look.font);

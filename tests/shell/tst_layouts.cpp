@@ -30,12 +30,12 @@ void tst_Layouts::windows_data()
 {
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<int>("rows");
-    QTest::newRow("Form1 menu") << WindowId::Menu << 13;
-    QTest::newRow("Form2 rectangle") << WindowId::Rectangle << 62;
-    QTest::newRow("Form3 square") << WindowId::Square << 53;
-    QTest::newRow("Form4 rhombus") << WindowId::Rhombus << 64;
-    QTest::newRow("Form5 parallelogram") << WindowId::Parallelogram << 67;
-    QTest::newRow("Form6 about") << WindowId::About << 0;
+    QTest::newRow("menu") << WindowId::Menu << 13;
+    QTest::newRow("rectangle") << WindowId::Rectangle << 62;
+    QTest::newRow("square") << WindowId::Square << 53;
+    QTest::newRow("rhombus") << WindowId::Rhombus << 64;
+    QTest::newRow("parallelogram") << WindowId::Parallelogram << 67;
+    QTest::newRow("about") << WindowId::About << 0;
 }
 
 void tst_Layouts::storedLayoutIsConsistent()
@@ -113,23 +113,23 @@ void tst_Layouts::builtWindowMatchesRows()
 
 void tst_Layouts::menuButtonRectangles_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("rhombus") << "Command3(0)" << QRect(24, 40, 137, 73);
-    QTest::newRow("rectangle") << "Command1" << QRect(24, 136, 137, 73);
-    QTest::newRow("square") << "Command2" << QRect(24, 232, 137, 73);
-    QTest::newRow("parallelogram") << "Command4" << QRect(24, 328, 137, 73);
-    QTest::newRow("exit") << "Command6" << QRect(24, 456, 137, 73);
-    QTest::newRow("about") << "Command5" << QRect(352, 456, 121, 73);
+    QTest::newRow("rhombus") << QByteArray("Command3(0)") << QRect(24, 40, 137, 73);
+    QTest::newRow("rectangle") << QByteArray("Command1") << QRect(24, 136, 137, 73);
+    QTest::newRow("square") << QByteArray("Command2") << QRect(24, 232, 137, 73);
+    QTest::newRow("parallelogram") << QByteArray("Command4") << QRect(24, 328, 137, 73);
+    QTest::newRow("exit") << QByteArray("Command6") << QRect(24, 456, 137, 73);
+    QTest::newRow("about") << QByteArray("Command5") << QRect(352, 456, 121, 73);
 }
 
 void tst_Layouts::menuButtonRectangles()
 {
-    QFETCH(QString, button);
+    QFETCH(QByteArray, button);
     QFETCH(QRect, pixels);
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    auto* widget = menu.findChild<QPushButton*>(button);
+    auto* widget = menu.findChild<QPushButton*>(QString::fromLatin1(button));
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), pixels);
 }
