@@ -9,6 +9,7 @@
 // A failure names the seed and the event; ZELVANI_SEED=<seed> replays the
 // run, ZELVANI_SESSION_EVENTS=<n> sets its length.
 
+#include "support/controls.h"
 #include "support/session.h"
 
 #include "windows/windows.h"
@@ -151,11 +152,6 @@ double arithmetic(Arithmetic a, const std::vector<double>& v)
 std::u16string_view view(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 std::size_t slotOf(WindowId name)
@@ -434,14 +430,6 @@ QString shortened(const QString& text)
     return u'"' + escaped + u'"';
 }
 
-QString nameOf(const ui::ControlName& control)
-{
-    QString name = fromUtf8(control.name);
-    if (control.index >= 0)
-        name += u'(' + QString::number(control.index) + u')';
-    return name;
-}
-
 // Every window object alive, open or not yet deleted.
 QList<ui::Form*> livingForms()
 {
@@ -549,7 +537,7 @@ QString TestRandomSession::nextEvent()
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-        return windowName(name) + u"."_s + nameOf(box) + u" (read-only) keys "_s + shortened(keys);
+        return windowName(name) + u"."_s + writtenName(box) + u" (read-only) keys "_s + shortened(keys);
     }
     if (roll < 60 && !boxes.empty()) {
         const ui::ControlName box = pick(boxes);
@@ -557,17 +545,17 @@ QString TestRandomSession::nextEvent()
         m_pastes += text.size() >= 1'000'000;
         m_model->typed(name, box, text);
         s.type(form, box, text);
-        return windowName(name) + u"."_s + nameOf(box) + u" typed "_s + shortened(text);
+        return windowName(name) + u"."_s + writtenName(box) + u" typed "_s + shortened(text);
     }
     ui::ControlName button = pick(buttons);
     if (name == WindowId::Menu && button.name == "Command6" && m_random() % 4 != 0)
         button = pick(buttons);  // the exit button ends a program early; press it less often
     const Handler* handler = handlerOf(name, button.name);
     if (!handler)
-        return windowName(name) + u"."_s + nameOf(button) + u" has no handler in the model"_s;
+        return windowName(name) + u"."_s + writtenName(button) + u" has no handler in the model"_s;
     m_model->clicked(name, *handler);
     s.click(form, button);
-    return windowName(name) + u"."_s + nameOf(button) + u" clicked"_s;
+    return windowName(name) + u"."_s + writtenName(button) + u" clicked"_s;
 }
 
 // The first difference between the screen and the model, or nothing.
@@ -602,7 +590,7 @@ QString TestRandomSession::disagreement() const
             const QString shown = rows[row].kind == ui::ControlKind::Label ? form->caption(rows[row].control)
                                                                             : form->text(rows[row].control);
             if (shown != m.text(name, row))
-                return u"%1.%2 shows %3, expected %4"_s.arg(windowName(name), nameOf(rows[row].control),
+                return u"%1.%2 shows %3, expected %4"_s.arg(windowName(name), writtenName(rows[row].control),
                                                             shortened(shown), shortened(m.text(name, row)));
         }
     }
