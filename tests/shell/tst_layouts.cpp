@@ -138,12 +138,8 @@ void tst_Layouts::tabPassesOverLabelsAndWraps()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
-    const char* expected[] = {"Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"};
-    for (const char* name : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    }
+    QCOMPARE(tabRound(menu),
+             (QByteArrayList{"Command1", "Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
 }
