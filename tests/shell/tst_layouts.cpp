@@ -1,6 +1,7 @@
 // Every stored layout, checked as data and as built: numbering, names, tab
 // order, click bindings, and each box and button where its row puts it.
 
+#include "support/screen.h"
 #include "support/session.h"
 #include "windows/windows.h"
 
@@ -90,7 +91,7 @@ void tst_Layouts::builtWindowMatchesRows()
         const QString stored = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
         if (row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton) {
             QVERIFY(widget);
-            QCOMPARE(widget->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
+            QCOMPARE(widget->geometry(), pixelsOf(row));
             if (row.tab < firstTab) {
                 firstTab = row.tab;
                 first = widget;
