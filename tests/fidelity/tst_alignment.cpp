@@ -5,12 +5,13 @@
 // also at the end it finishes at, since a line edit keeps trailing blanks; a
 // label's trailing blanks hang beyond its edge, as in any wrapped paragraph.
 
+#include "support/controls.h"
+#include "support/screen.h"
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "windows/windows.h"
 
 #include <QLineEdit>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -26,34 +27,14 @@ using ui::WindowId;
 
 namespace {
 
-constexpr int kTwips = 15;  // twips per pixel at 96 dpi
-
 // Letters may stop short of their advance by a side bearing, or reach a
 // little past it; a mirrored alignment moves them much further.
 constexpr int kInward = 4;
 constexpr int kOutward = 2;
 
-QRect pixelsOf(const ControlRow& row)
-{
-    return {row.left / kTwips, row.top / kTwips, row.width / kTwips, row.height / kTwips};
-}
-
 QString textOf(const ControlRow& row)
 {
     return QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
-}
-
-QString nameOf(const ControlRow& row)
-{
-    QString name = QString::fromUtf8(row.control.name.data(), qsizetype(row.control.name.size()));
-    if (row.control.index >= 0)
-        name += QStringLiteral("(%1)").arg(row.control.index);
-    return name;
-}
-
-QImage render(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // First and last columns of a rectangle that hold a pixel passing the test.
@@ -110,12 +91,12 @@ Blanks blanksOf(const QString& text, const QFont& font, bool rightToLeft)
 QString misplacement(const ControlRow& row, const QRect& area, const Columns& ink, qreal blanksLeft, qreal blanksRight)
 {
     if (ink.empty())
-        return nameOf(row) + QStringLiteral(": no letters found");
+        return writtenName(row.control) + QStringLiteral(": no letters found");
     const auto check = [&](const char* edge, qreal expected, int actual, int sign) -> QString {
         // sign +1: the letters may stand further right than expected by kInward.
         const qreal off = (actual - expected) * sign;
         if (off < -kOutward || off > kInward)
-            return QStringLiteral("%1: %2 edge of the letters at %3, expected %4").arg(nameOf(row), QLatin1String(edge)).arg(actual).arg(expected, 0, 'f', 1);
+            return QStringLiteral("%1: %2 edge of the letters at %3, expected %4").arg(writtenName(row.control), QLatin1String(edge)).arg(actual).arg(expected, 0, 'f', 1);
         return {};
     };
     switch (row.look.alignment) {
@@ -127,7 +108,7 @@ QString misplacement(const ControlRow& row, const QRect& area, const Columns& in
         const qreal expected = (area.left() + blanksLeft + area.right() - blanksRight) / 2.0;
         const qreal actual = (ink.left + ink.right) / 2.0;
         if (std::abs(actual - expected) > kInward)
-            return QStringLiteral("%1: letters centred at %2, expected %3").arg(nameOf(row)).arg(actual).arg(expected);
+            return QStringLiteral("%1: letters centred at %2, expected %3").arg(writtenName(row.control)).arg(actual).arg(expected);
         return {};
     }
     }
@@ -146,15 +127,6 @@ QRect textArea(QLineEdit& box)
     option.state |= QStyle::State_Sunken;
     const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
     return contents.marginsRemoved(box.textMargins()).adjusted(2, 0, -2, 0);
-}
-
-ui::Form* openOnScreen(Session& s, WindowId name)
-{
-    ui::Form& form = s.open(name);
-    const bool settled = QTest::qWaitFor([&] {
-        return form.isVisible() && (!form.layout().maximized || form.frameGeometry().size() == form.screen()->availableGeometry().size());
-    });
-    return settled && QTest::qWaitForWindowExposed(&form) ? &form : nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // initial text must be drawn by a face that has it, never as an empty box.
 // A Debian font package that is missing makes these tests fail.
 
+#include "support/controls.h"
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "windows/windows.h"
@@ -22,22 +23,6 @@ using ui::WindowId;
 Q_DECLARE_METATYPE(ui::FontSpec)
 
 namespace {
-
-constexpr WindowId kWindows[] = {WindowId::Menu, WindowId::Rectangle, WindowId::Square,
-                                 WindowId::Rhombus, WindowId::Parallelogram, WindowId::About};
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString nameOf(const ControlRow& row)
-{
-    QString name = fromUtf8(row.control.name);
-    if (row.control.index >= 0)
-        name += QStringLiteral("(%1)").arg(row.control.index);
-    return name;
-}
 
 bool hasText(const ControlRow& row)
 {
@@ -106,7 +91,7 @@ void tst_Fonts::familiesLandOnChosenFaces_data()
         QTest::newRow(qPrintable(tag)) << spec;
     };
     add(ui::FontSpec{});
-    for (WindowId name : kWindows)
+    for (WindowId name : ui::kAllWindows)
         for (const ControlRow& row : windows::definitionOf(name).layout.controls)
             if (hasText(row))
                 add(row.look.font);
@@ -155,7 +140,7 @@ void tst_Fonts::everyCharacterHasItsGlyph()
             ++checked;
             if (!c.hasGlyph || !faces.contains(c.face.toLower()))
                 missing << QStringLiteral("%1: U+%2 by %3%4")
-                               .arg(nameOf(row))
+                               .arg(writtenName(row.control))
                                .arg(text[c.index].unicode(), 4, 16, QLatin1Char('0'))
                                .arg(c.face, c.hasGlyph ? QString() : QStringLiteral(" as a box"));
         }

@@ -5,13 +5,14 @@
 // Captions are checked by what taking them away changes, and the overlaps the
 // windows are known for by filling the labels with solid probe text.
 
+#include "support/controls.h"
+#include "support/screen.h"
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "windows/windows.h"
 
 #include <QImage>
 #include <QRegion>
-#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -24,27 +25,6 @@ using ui::WindowId;
 
 namespace {
 
-// At 96 dpi a pixel is exactly 15 twips, and every stored value is a multiple of 15.
-constexpr int kTwips = 15;
-
-QRect pixelsOf(const ControlRow& row)
-{
-    return {row.left / kTwips, row.top / kTwips, row.width / kTwips, row.height / kTwips};
-}
-
-QString nameOf(const ControlRow& row)
-{
-    QString name = QString::fromUtf8(row.control.name.data(), qsizetype(row.control.name.size()));
-    if (row.control.index >= 0)
-        name += QStringLiteral("(%1)").arg(row.control.index);
-    return name;
-}
-
-ui::ControlName control(const QByteArray& written)
-{
-    return ui::ControlName::parse({written.constData(), static_cast<std::size_t>(written.size())});
-}
-
 bool isWidget(const ControlRow& row)
 {
     return row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton;
@@ -53,11 +33,6 @@ bool isWidget(const ControlRow& row)
 bool isDiagonal(const ControlRow& line)
 {
     return line.x1() != line.x2() && line.y1() != line.y2();
-}
-
-QImage render(QWidget& window)
-{
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Pixels of a horizontal or vertical line. A thin line covers both end pixels;
@@ -257,17 +232,6 @@ QImage renderWithCaption(ui::Form& form, const ControlRow& label, const QString&
     return image;
 }
 
-// Shows a window through the navigator and waits until it stands on the
-// screen at its final size: a maximized window grows only once it is shown.
-ui::Form* openOnScreen(Session& s, WindowId name)
-{
-    ui::Form& form = s.open(name);
-    const bool settled = QTest::qWaitFor([&] {
-        return form.isVisible() && (!form.layout().maximized || form.frameGeometry().size() == form.screen()->availableGeometry().size());
-    });
-    return settled && QTest::qWaitForWindowExposed(&form) ? &form : nullptr;
-}
-
 struct Renders {
     QImage filled, empty;
 };
@@ -333,7 +297,7 @@ void tst_Geometry::drawnLayerMatchesRows()
         if (row.kind == ControlKind::Label)
             Session::preset(form, row.control, QString());
     const QImage image = render(form);
-    saveForInspection(image, QStringLiteral("geometry_%1").arg(int(name)));
+    saveForInspection(image, QStringLiteral("geometry_") + windowName(name));
 
     const WindowModel model(form.layout(), image.size());
     int mismatches = 0;
@@ -347,7 +311,7 @@ void tst_Geometry::drawnLayerMatchesRows()
                 first = QStringLiteral("(%1, %2) of %3: expected %4, painted %5")
                             .arg(x)
                             .arg(y)
-                            .arg(model.owner(p) == WindowModel::kBack ? QStringLiteral("the back") : nameOf(rows[std::size_t(model.owner(p))]))
+                            .arg(model.owner(p) == WindowModel::kBack ? QStringLiteral("the back") : writtenName(rows[std::size_t(model.owner(p))].control))
                             .arg(QColor(model.expected(p)).name(), QColor(image.pixel(p)).name());
         }
     QVERIFY2(mismatches == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(mismatches).arg(first)));
@@ -369,7 +333,7 @@ void tst_Geometry::drawnLayerMatchesRows()
             bool reached = false;
             for (const QPoint p : {end, end - QPoint(1, 0), end - QPoint(0, 1), end - QPoint(1, 1)})
                 reached = reached || image.pixel(p) == colour;
-            QVERIFY2(reached, qPrintable(QStringLiteral("%1 misses its end point (%2, %3)").arg(nameOf(line)).arg(end.x()).arg(end.y())));
+            QVERIFY2(reached, qPrintable(QStringLiteral("%1 misses its end point (%2, %3)").arg(writtenName(line.control)).arg(end.x()).arg(end.y())));
         }
     }
 }
@@ -398,8 +362,8 @@ void tst_Geometry::liveControlsLieInFront()
                 ++painted;
                 differing += image.pixel(rect.topLeft() + QPoint(x, y)) != onBlack.pixel(x, y);
             }
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(nameOf(row)).arg(differing)));
-        QVERIFY2(painted * 10 > rect.width() * rect.height() * 9, qPrintable(nameOf(row)));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(writtenName(row.control)).arg(differing)));
+        QVERIFY2(painted * 10 > rect.width() * rect.height() * 9, qPrintable(writtenName(row.control)));
     }
 }
 
@@ -417,10 +381,10 @@ void tst_Geometry::captionsStayInsideTheirLabels()
         if (row.kind != ControlKind::Label || row.text.empty())
             continue;
         const QRect changed = changedBounds(image, renderWithCaption(form, row, QString()));
-        QVERIFY2(!changed.isEmpty(), qPrintable(nameOf(row) + QStringLiteral(" shows nothing of its caption")));
+        QVERIFY2(!changed.isEmpty(), qPrintable(writtenName(row.control) + QStringLiteral(" shows nothing of its caption")));
         QVERIFY2(pixelsOf(row).contains(changed),
                  qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5")
-                                .arg(nameOf(row))
+                                .arg(writtenName(row.control))
                                 .arg(changed.x())
                                 .arg(changed.y())
                                 .arg(changed.width())
@@ -463,7 +427,7 @@ void tst_Geometry::overlapsStackByStoredNumber()
     QVERIFY(window);
     ui::Form& form = *window;
     const auto& rows = form.layout().controls;
-    const int f = form.rowOf(control(front)), b = form.rowOf(control(back));
+    const int f = form.rowOf(controlNamed(front)), b = form.rowOf(controlNamed(back));
     QVERIFY(f >= 0 && b >= 0);
     const ControlRow& frontRow = rows[std::size_t(f)];
     const ControlRow& backRow = rows[std::size_t(b)];

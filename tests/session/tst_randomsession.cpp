@@ -9,6 +9,7 @@
 // A failure names the seed and the event; ZELVANI_SEED=<seed> replays the
 // run, ZELVANI_SESSION_EVENTS=<n> sets its length.
 
+#include "support/controls.h"
 #include "support/session.h"
 
 #include "windows/windows.h"
@@ -153,11 +154,6 @@ std::u16string_view view(const QString& text)
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 std::size_t slotOf(WindowId name)
 {
     return static_cast<std::size_t>(name) - 1;
@@ -199,8 +195,8 @@ public:
     {
         for (const Verb& verb : handler.verbs) {
             if (verb.what == Verb::End) {
-                for (int i = 1; i <= 6; ++i)
-                    unload(static_cast<WindowId>(i));
+                for (const WindowId window : ui::kAllWindows)
+                    unload(window);
                 m_ended = true;
                 return;
             }
@@ -434,19 +430,6 @@ QString shortened(const QString& text)
     return u'"' + escaped + u'"';
 }
 
-QString nameOf(WindowId name)
-{
-    return u"Form"_s + QString::number(static_cast<int>(name));
-}
-
-QString nameOf(const ui::ControlName& control)
-{
-    QString name = fromUtf8(control.name);
-    if (control.index >= 0)
-        name += u'(' + QString::number(control.index) + u')';
-    return name;
-}
-
 // Every window object alive, open or not yet deleted.
 QList<ui::Form*> livingForms()
 {
@@ -523,8 +506,8 @@ QString TestRandomSession::nextEvent()
 {
     Session& s = *m_session;
     std::vector<ui::Form*> open;
-    for (int i = 1; i <= 6; ++i)
-        if (ui::Form* form = s.window(static_cast<WindowId>(i)))
+    for (const WindowId name : ui::kAllWindows)
+        if (ui::Form* form = s.window(name))
             open.push_back(form);
     auto pick = [&](auto& list) -> auto& { return list[m_random() % list.size()]; };
     ui::Form& form = *pick(open);
@@ -542,7 +525,7 @@ QString TestRandomSession::nextEvent()
     if (roll < 3 || (buttons.empty() && boxes.empty())) {
         m_model->closedFromTitleBar(name);
         s.closeFromTitleBar(form);
-        return nameOf(name) + u" closed from its title bar"_s;
+        return windowName(name) + u" closed from its title bar"_s;
     }
     if (roll < 8 && !readOnlyBoxes.empty()) {
         // Keys pressed in a read-only box change nothing, cutting included.
@@ -554,7 +537,7 @@ QString TestRandomSession::nextEvent()
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-        return nameOf(name) + u"."_s + nameOf(box) + u" (read-only) keys "_s + shortened(keys);
+        return windowName(name) + u"."_s + writtenName(box) + u" (read-only) keys "_s + shortened(keys);
     }
     if (roll < 60 && !boxes.empty()) {
         const ui::ControlName box = pick(boxes);
@@ -562,17 +545,17 @@ QString TestRandomSession::nextEvent()
         m_pastes += text.size() >= 1'000'000;
         m_model->typed(name, box, text);
         s.type(form, box, text);
-        return nameOf(name) + u"."_s + nameOf(box) + u" typed "_s + shortened(text);
+        return windowName(name) + u"."_s + writtenName(box) + u" typed "_s + shortened(text);
     }
     ui::ControlName button = pick(buttons);
     if (name == WindowId::Menu && button.name == "Command6" && m_random() % 4 != 0)
         button = pick(buttons);  // the exit button ends a program early; press it less often
     const Handler* handler = handlerOf(name, button.name);
     if (!handler)
-        return nameOf(name) + u"."_s + nameOf(button) + u" has no handler in the model"_s;
+        return windowName(name) + u"."_s + writtenName(button) + u" has no handler in the model"_s;
     m_model->clicked(name, *handler);
     s.click(form, button);
-    return nameOf(name) + u"."_s + nameOf(button) + u" clicked"_s;
+    return windowName(name) + u"."_s + writtenName(button) + u" clicked"_s;
 }
 
 // The first difference between the screen and the model, or nothing.
@@ -586,21 +569,20 @@ QString TestRandomSession::disagreement() const
         return u"last-window rule broken: ended %1, a window open %2"_s.arg(int(s.ended)).arg(int(s.nav.anyOpen()));
 
     int figures = 0;
-    for (int i = 1; i <= 6; ++i) {
-        const auto name = static_cast<WindowId>(i);
+    for (const WindowId name : ui::kAllWindows) {
         const ui::Form* form = s.window(name);
         if ((form != nullptr) != m.isOpen(name))
-            return nameOf(name) + (form ? u" is open"_s : u" is not open"_s);
+            return windowName(name) + (form ? u" is open"_s : u" is not open"_s);
         int copies = 0;
         for (const ui::Form* living : livingForms())
             copies += living->id() == name;
         if (copies != (form ? 1 : 0))
-            return u"%1 windows named %2 exist"_s.arg(copies).arg(nameOf(name));
+            return u"%1 windows named %2 exist"_s.arg(copies).arg(windowName(name));
         if (!form)
             continue;
-        figures += i <= 5;
+        figures += name != WindowId::About;
         if (!form->isVisible())
-            return nameOf(name) + u" is open but not visible"_s;
+            return windowName(name) + u" is open but not visible"_s;
         const auto& rows = form->layout().controls;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (!holdsText(rows[row]))
@@ -608,7 +590,7 @@ QString TestRandomSession::disagreement() const
             const QString shown = rows[row].kind == ui::ControlKind::Label ? form->caption(rows[row].control)
                                                                             : form->text(rows[row].control);
             if (shown != m.text(name, row))
-                return u"%1.%2 shows %3, expected %4"_s.arg(nameOf(name), nameOf(rows[row].control),
+                return u"%1.%2 shows %3, expected %4"_s.arg(windowName(name), writtenName(rows[row].control),
                                                             shortened(shown), shortened(m.text(name, row)));
         }
     }

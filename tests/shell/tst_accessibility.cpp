@@ -4,6 +4,7 @@
 // report as an alert, and the keyboard alone enough to work.
 
 #include "app/failurereport.h"
+#include "support/controls.h"
 #include "support/session.h"
 #include "ui/accessibility.h"
 #include "windows/windows.h"
@@ -19,11 +20,6 @@ using ui::WindowId;
 
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // What a screen reader reads of a window, child by child, in its order.
 QStringList readOut(ui::Form& form)
@@ -109,8 +105,7 @@ void tst_Accessibility::everyControlIsNamed()
         }
         case ControlKind::Label: {
             // Visible labels are found by their caption; empty frames are decoration.
-            auto* standIn = form.findChild<QWidget*>(row.control.index < 0 ? fromUtf8(row.control.name)
-                                                                           : QStringLiteral("%1(%2)").arg(fromUtf8(row.control.name)).arg(row.control.index));
+            auto* standIn = form.findChild<QWidget*>(writtenName(row.control));
             if (stored.isEmpty() && !row.look.singleBorder) {
                 QVERIFY2(!standIn, qPrintable(id));
                 break;

@@ -3,6 +3,7 @@
 // boxes, Qt's own words in Arabic, and a double click that does no harm.
 
 #include "app/failurereport.h"
+#include "support/controls.h"
 #include "support/session.h"
 #include "ui/box.h"
 
@@ -120,7 +121,7 @@ void tst_Interaction::focusMarkStandsOut()
     QFETCH(QByteArray, button);
     Session s;
     ui::Form& form = s.open(window);
-    QWidget* widget = form.widget(ui::ControlName::parse({button.constData(), std::size_t(button.size())}));
+    QWidget* widget = form.widget(controlNamed(button));
     widget->setFocus(Qt::OtherFocusReason);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(widget->hasFocus());

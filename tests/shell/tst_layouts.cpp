@@ -1,6 +1,7 @@
 // Every stored layout, checked as data and as built: numbering, names, tab
 // order, click bindings, and each box and button where its row puts it.
 
+#include "support/screen.h"
 #include "support/session.h"
 #include "windows/windows.h"
 
@@ -30,12 +31,12 @@ void tst_Layouts::windows_data()
 {
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<int>("rows");
-    QTest::newRow("Form1 menu") << WindowId::Menu << 13;
-    QTest::newRow("Form2 rectangle") << WindowId::Rectangle << 62;
-    QTest::newRow("Form3 square") << WindowId::Square << 53;
-    QTest::newRow("Form4 rhombus") << WindowId::Rhombus << 64;
-    QTest::newRow("Form5 parallelogram") << WindowId::Parallelogram << 67;
-    QTest::newRow("Form6 about") << WindowId::About << 0;
+    QTest::newRow("menu") << WindowId::Menu << 13;
+    QTest::newRow("rectangle") << WindowId::Rectangle << 62;
+    QTest::newRow("square") << WindowId::Square << 53;
+    QTest::newRow("rhombus") << WindowId::Rhombus << 64;
+    QTest::newRow("parallelogram") << WindowId::Parallelogram << 67;
+    QTest::newRow("about") << WindowId::About << 0;
 }
 
 void tst_Layouts::storedLayoutIsConsistent()
@@ -90,7 +91,7 @@ void tst_Layouts::builtWindowMatchesRows()
         const QString stored = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
         if (row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton) {
             QVERIFY(widget);
-            QCOMPARE(widget->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
+            QCOMPARE(widget->geometry(), pixelsOf(row));
             if (row.tab < firstTab) {
                 firstTab = row.tab;
                 first = widget;
@@ -116,23 +117,23 @@ void tst_Layouts::builtWindowMatchesRows()
 
 void tst_Layouts::menuButtonRectangles_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("rhombus") << "Command3(0)" << QRect(24, 40, 137, 73);
-    QTest::newRow("rectangle") << "Command1" << QRect(24, 136, 137, 73);
-    QTest::newRow("square") << "Command2" << QRect(24, 232, 137, 73);
-    QTest::newRow("parallelogram") << "Command4" << QRect(24, 328, 137, 73);
-    QTest::newRow("exit") << "Command6" << QRect(24, 456, 137, 73);
-    QTest::newRow("about") << "Command5" << QRect(352, 456, 121, 73);
+    QTest::newRow("rhombus") << QByteArray("Command3(0)") << QRect(24, 40, 137, 73);
+    QTest::newRow("rectangle") << QByteArray("Command1") << QRect(24, 136, 137, 73);
+    QTest::newRow("square") << QByteArray("Command2") << QRect(24, 232, 137, 73);
+    QTest::newRow("parallelogram") << QByteArray("Command4") << QRect(24, 328, 137, 73);
+    QTest::newRow("exit") << QByteArray("Command6") << QRect(24, 456, 137, 73);
+    QTest::newRow("about") << QByteArray("Command5") << QRect(352, 456, 121, 73);
 }
 
 void tst_Layouts::menuButtonRectangles()
 {
-    QFETCH(QString, button);
+    QFETCH(QByteArray, button);
     QFETCH(QRect, pixels);
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    auto* widget = menu.findChild<QPushButton*>(button);
+    auto* widget = menu.findChild<QPushButton*>(QString::fromLatin1(button));
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), pixels);
 }
@@ -141,12 +142,8 @@ void tst_Layouts::tabPassesOverLabelsAndWraps()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
-    const char* expected[] = {"Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"};
-    for (const char* name : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    }
+    QCOMPARE(tabRound(menu),
+             (QByteArrayList{"Command1", "Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
 }

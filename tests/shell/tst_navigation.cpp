@@ -1,11 +1,13 @@
 // The life of the program: which windows are open after each click or
 // title-bar close, the last-window rule, and focus in a new window.
 
+#include "support/controls.h"
 #include "support/session.h"
 
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using ui::WindowId;
 
 namespace {
@@ -14,8 +16,8 @@ namespace {
 QString openWindows(const Session& s)
 {
     QString out;
-    for (int i = 1; i <= 6; ++i)
-        out += s.window(static_cast<WindowId>(i)) ? QString::number(i) : QStringLiteral(".");
+    for (const WindowId name : ui::kAllWindows)
+        out += s.window(name) ? QString::number(int(name)) : QStringLiteral(".");
     return out;
 }
 
@@ -52,31 +54,30 @@ void tst_Navigation::startShowsMaximizedMenuWithFocusOnRectangle()
 
 void tst_Navigation::menuButtons_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("rectangle") << "Command1" << ".2....";
-    QTest::newRow("square") << "Command2" << "..3...";
-    QTest::newRow("rhombus, array member 0") << "Command3(0)" << "...4..";
-    QTest::newRow("parallelogram") << "Command4" << "....5.";
-    QTest::newRow("about beside the menu") << "Command5" << "1....6";
+    QTest::newRow("rectangle") << "Command1"_ba << ".2....";
+    QTest::newRow("square") << "Command2"_ba << "..3...";
+    QTest::newRow("rhombus, array member 0") << "Command3(0)"_ba << "...4..";
+    QTest::newRow("parallelogram") << "Command4"_ba << "....5.";
+    QTest::newRow("about beside the menu") << "Command5"_ba << "1....6";
 }
 
 void tst_Navigation::menuButtons()
 {
-    QFETCH(QString, button);
+    QFETCH(QByteArray, button);
     QFETCH(QString, expected);
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    const QByteArray utf8 = button.toUtf8();
-    auto* widget = menu.findChild<QPushButton*>(button);
-    QVERIFY2(widget, utf8.constData());
+    auto* widget = menu.findChild<QPushButton*>(QString::fromLatin1(button));
+    QVERIFY2(widget, button.constData());
     QTest::mouseClick(widget, Qt::LeftButton);
     // The menu went before the figure came, and the program did not end in between.
     QVERIFY(!s.ended);
     QCOMPARE(openWindows(s), expected);
-    for (int i = 2; i <= 5; ++i)
-        if (ui::Form* figure = s.window(static_cast<WindowId>(i)))
+    for (const WindowId name : ui::kAllWindows)
+        if (ui::Form* figure = s.window(name); figure && name != WindowId::Menu && name != WindowId::About)
             QVERIFY(figure->windowState() & Qt::WindowMaximized);
     if (ui::Form* about = s.window(WindowId::About))
         QVERIFY(!(about->windowState() & Qt::WindowMaximized));
@@ -84,25 +85,26 @@ void tst_Navigation::menuButtons()
 
 void tst_Navigation::backButtonShowsNewMenu_data()
 {
-    QTest::addColumn<int>("figure");
-    for (int i = 2; i <= 5; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(i))) << i;
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<QByteArray>("button");  // the menu's way to it
+    QTest::newRow("rectangle") << WindowId::Rectangle << "Command1"_ba;
+    QTest::newRow("square") << WindowId::Square << "Command2"_ba;
+    QTest::newRow("rhombus") << WindowId::Rhombus << "Command3(0)"_ba;
+    QTest::newRow("parallelogram") << WindowId::Parallelogram << "Command4"_ba;
 }
 
 void tst_Navigation::backButtonShowsNewMenu()
 {
-    QFETCH(int, figure);
+    QFETCH(WindowId, name);
+    QFETCH(QByteArray, button);
     Session s;
     ui::Form& oldMenu = s.open(WindowId::Menu);
     QPointer<ui::Form> old(&oldMenu);
     oldMenu.widget("Command5")->setFocus();  // focus elsewhere must not carry over
-    s.click(oldMenu, figure == 2 ? ui::ControlName("Command1")
-                     : figure == 3 ? ui::ControlName("Command2")
-                     : figure == 4 ? ui::ControlName("Command3(0)")
-                                   : ui::ControlName("Command4"));
+    s.click(oldMenu, controlNamed(button));
     Session::settle();
     QVERIFY(old.isNull());
-    ui::Form* window = s.window(static_cast<WindowId>(figure));
+    ui::Form* window = s.window(name);
     QVERIFY(window);
     s.click(*window, "Command1");
     QVERIFY(!s.ended);

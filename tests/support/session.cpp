@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -93,14 +95,80 @@ void Session::settle()
     QCoreApplication::processEvents();
 }
 
+void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text)
+{
+    if (!text.isNull())
+        s.type(form, box, text);
+}
+
+QStringList faultNames(const std::vector<numeric::FaultKind>& faults)
+{
+    QStringList names;
+    for (numeric::FaultKind kind : faults) {
+        switch (kind) {
+        case numeric::FaultKind::TypeMismatch:
+            names << u"type mismatch"_s;
+            break;
+        case numeric::FaultKind::Overflow:
+            names << u"overflow"_s;
+            break;
+        }
+    }
+    return names;
+}
+
+QByteArrayList tabRound(ui::Form& form)
+{
+    constexpr int kMostPresses = 100;
+    const auto focusInForm = [&form] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == &form ? focus : nullptr;
+    };
+    // Key presses go where the application's focus is, so the window must be
+    // the active one and its first focus given before the walk can begin.
+    if (!QTest::qWaitForWindowActive(&form) || !QTest::qWaitFor([&] { return focusInForm() != nullptr; }))
+        return {"<the window never took the focus>"};
+
+    QWidget* const first = focusInForm();
+    QByteArrayList reached{first->objectName().toLatin1()};
+    QWidget* focus = first;
+    for (int press = 0; press < kMostPresses; ++press) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = focusInForm();
+        if (!focus) {
+            reached << "<outside the window>";
+            break;
+        }
+        reached << focus->objectName().toLatin1();
+        if (focus == first)
+            break;
+    }
+    return reached;
+}
+
+QString windowName(ui::WindowId name)
+{
+    switch (name) {
+    case ui::WindowId::Menu:
+        return u"menu"_s;
+    case ui::WindowId::Rectangle:
+        return u"rectangle"_s;
+    case ui::WindowId::Square:
+        return u"square"_s;
+    case ui::WindowId::Rhombus:
+        return u"rhombus"_s;
+    case ui::WindowId::Parallelogram:
+        return u"parallelogram"_s;
+    case ui::WindowId::About:
+        return u"about"_s;
+    }
+    return u"window %1"_s.arg(int(name));
+}
+
 void addWindowRows(bool withAbout)
 {
     QTest::addColumn<ui::WindowId>("name");
-    QTest::newRow("menu") << ui::WindowId::Menu;
-    QTest::newRow("rectangle") << ui::WindowId::Rectangle;
-    QTest::newRow("square") << ui::WindowId::Square;
-    QTest::newRow("rhombus") << ui::WindowId::Rhombus;
-    QTest::newRow("parallelogram") << ui::WindowId::Parallelogram;
-    if (withAbout)
-        QTest::newRow("about") << ui::WindowId::About;
+    for (const ui::WindowId name : ui::kAllWindows)
+        if (withAbout || name != ui::WindowId::About)
+            QTest::newRow(qPrintable(windowName(name))) << name;
 }

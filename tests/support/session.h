@@ -6,14 +6,21 @@
 #include "app/navigator.h"
 #include "ui/form.h"
 
+#include <QByteArrayList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
+// The two regional number formats the windows are tried under: a period or a
+// comma before the fraction. A session uses the period one unless told.
+inline constexpr numeric::NumberFormat kPeriodFormat{u'.', u','};
+inline constexpr numeric::NumberFormat kCommaFormat{u',', u'.'};
+
 class Session {
 public:
-    explicit Session(numeric::NumberFormat format = {u'.', u','});
+    explicit Session(numeric::NumberFormat format = kPeriodFormat);
     ~Session();
 
     app::Navigator nav;
@@ -37,7 +44,28 @@ public:
     static void settle();
 };
 
+// In data rows a null QString stands for a box the user never touches, so it
+// keeps what the window opened with; an empty one that is not null (u""_s) is
+// the user emptying the box.
+inline const QString kUntouched;
+void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text);
+
+// Faults as words, "type mismatch" or "overflow", in the order reported, so
+// that a comparison that fails says which fault came or did not.
+QStringList faultNames(const std::vector<numeric::FaultKind>& faults);
+
+// The object names the focus reaches in a window that has just opened, from
+// the control that holds the focus there, pressing the Tab key until the focus
+// is back on that control: a whole round, that control first and last. A
+// round that never closes stops after a hundred presses, and one where the
+// focus leaves the window stops there, so that either shows where it went.
+QByteArrayList tabRound(ui::Form& form);
+
+// A window by what it is, "rectangle", for row names and messages.
+QString windowName(ui::WindowId name);
+
 Q_DECLARE_METATYPE(ui::WindowId)
+Q_DECLARE_METATYPE(numeric::NumberFormat)
 
 // For data-driven tests over the windows: a column "name" with one row per
 // window, the about window included unless asked otherwise.

@@ -1,41 +1,20 @@
-// The parallelogram window as a user meets it: the texts of a new window, its
-// focus, both calculators with their faults, clearing, and the way back.
+// The parallelogram window driven as a user drives it: typing into its boxes and
+// pressing its buttons through the real navigator, faults recorded instead of shown.
 
+#include "support/controls.h"
 #include "support/session.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 using ui::WindowId;
-
-using Fault = std::optional<numeric::FaultKind>;
-Q_DECLARE_METATYPE(Fault)
-Q_DECLARE_METATYPE(numeric::NumberFormat)
 
 namespace {
 
 const QString kAreaPrefix = u"مساحة متوازي الأضلاع تساوي:"_s;
 const QString kSixBlanks = u"      "_s;
 const QString kFactor = u"    2"_s;
-// A longer side that the test leaves as the window stored it.
-const QString kUntouched = u"<untouched>"_s;
-
-const numeric::NumberFormat kPeriod{u'.', u','};
-const numeric::NumberFormat kComma{u',', u'.'};
-
-// The box text or label caption, whichever the control shows.
-QString shown(const ui::Form& form, ui::ControlName control)
-{
-    const int row = form.rowOf(control);
-    Q_ASSERT(row >= 0);
-    return form.layout().controls[static_cast<std::size_t>(row)].kind == ui::ControlKind::Label
-        ? form.caption(control)
-        : form.text(control);
-}
 
 // Every control's content, in stored order, to see what a click left alone.
 QStringList everything(const ui::Form& form)
@@ -46,17 +25,6 @@ QStringList everything(const ui::Form& form)
         all << form.currentCaption(int(i)) + u'|'
                 + (rows[i].kind == ui::ControlKind::TextBox ? form.text(rows[i].control) : QString());
     return all;
-}
-
-// A control named by test data; the name views the bytes, which must outlive it.
-ui::ControlName nameOf(const QByteArray& written)
-{
-    return ui::ControlName::parse(std::string_view(written.constData(), std::size_t(written.size())));
-}
-
-std::vector<numeric::FaultKind> faultsOf(Fault fault)
-{
-    return fault ? std::vector{*fault} : std::vector<numeric::FaultKind>{};
 }
 
 struct InitialText {
@@ -87,39 +55,38 @@ void verifyNewWindow(const ui::Form& form)
 
 class tst_Parallelogram : public QObject {
     Q_OBJECT
-
 private slots:
     void newWindow();
+    void tabOrder();
     void area_data();
     void area();
     void perimeter_data();
     void perimeter();
     void clearing_data();
     void clearing();
-    void backToNewMenu();
+    void backToMenuForgetsEverything();
 };
 
 void tst_Parallelogram::newWindow()
 {
     Session s;
-    auto& form = s.open(WindowId::Parallelogram);
+    ui::Form& form = s.open(WindowId::Parallelogram);
     verifyNewWindow(form);
     QCOMPARE(shown(form, "Label17"),
              u"أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة والزوايا المتواجهه في متوازي"
              u"                                               الأضلاع متطابقة     "_s);
+}
 
-    // The read-only factor box holds the lowest tab index, so it starts with the focus;
-    // Tab then walks the boxes and buttons by tab index and comes round again.
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const ui::ControlName order[] = {
-        "Text10(1)", "Text9",    "Text6",    "Text5",    "Text4",     "Text1",
-        "Text2(0)",  "Text3",    "Command1", "Command2", "Command3",  "Text7",
-        "Text8",     "Command4", "Command5", "Text10(0)", "Text2(1)", "Text10(1)",
-    };
-    for (const auto& control : order) {
-        QCOMPARE(QApplication::focusWidget(), form.widget(control));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+// The read-only factor box holds the lowest tab index, so it starts with the focus;
+// Tab then walks the boxes and buttons by tab index and comes round again.
+void tst_Parallelogram::tabOrder()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Parallelogram);
+    QCOMPARE(tabRound(form), (QByteArrayList{"Text10(1)", "Text9", "Text6", "Text5", "Text4", "Text1",
+                                             "Text2(0)", "Text3", "Command1", "Command2", "Command3", "Text7",
+                                             "Text8", "Command4", "Command5", "Text10(0)", "Text2(1)",
+                                             "Text10(1)"}));
 }
 
 void tst_Parallelogram::area_data()
@@ -128,13 +95,14 @@ void tst_Parallelogram::area_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QStringList>("faults");
 
     // Every row follows an earlier click with base 2 and height 3, whose result a fault must leave.
     const QString earlier = kAreaPrefix + u" 6"_s;
+    const QStringList overflow{u"overflow"_s};
     auto row = [&](const char* name, const QString& base, const QString& height, const QString& number,
-                   numeric::NumberFormat format = kPeriod) {
-        QTest::newRow(name) << format << base << height << kAreaPrefix + number << Fault();
+                   numeric::NumberFormat format = kPeriodFormat) {
+        QTest::newRow(name) << format << base << height << kAreaPrefix + number << QStringList();
     };
     row("6 x 4", u"6"_s, u"4"_s, u" 24"_s);
     row("both empty", u""_s, u""_s, u" 0"_s);
@@ -151,14 +119,14 @@ void tst_Parallelogram::area_data()
     row("15 significant digits", u"0.1"_s, u"3"_s, u" 0.3"_s);
     row("exponent form from 1E+15", u"1e8"_s, u"1e7"_s, u" 1E+15"_s);
     row("underflow is no fault", u"1e-200"_s, u"1e-200"_s, u" 0"_s);
-    row("comma locale: period still reads", u"1.5"_s, u"2"_s, u" 3"_s, kComma);
-    row("comma locale: line keeps the period", u"1.5"_s, u"3"_s, u" 4.5"_s, kComma);
-    row("comma locale: comma ends the number", u"1,5"_s, u"3"_s, u" 3"_s, kComma);
+    row("comma locale: period still reads", u"1.5"_s, u"2"_s, u" 3"_s, kCommaFormat);
+    row("comma locale: line keeps the period", u"1.5"_s, u"3"_s, u" 4.5"_s, kCommaFormat);
+    row("comma locale: comma ends the number", u"1,5"_s, u"3"_s, u" 3"_s, kCommaFormat);
 
     QTest::newRow("overflow keeps the earlier line")
-        << kPeriod << u"1e200"_s << u"1e200"_s << earlier << Fault(numeric::FaultKind::Overflow);
+        << kPeriodFormat << u"1e200"_s << u"1e200"_s << earlier << overflow;
     QTest::newRow("base beyond the double range")
-        << kPeriod << u"1e999"_s << u"1"_s << earlier << Fault(numeric::FaultKind::Overflow);
+        << kPeriodFormat << u"1e999"_s << u"1"_s << earlier << overflow;
 }
 
 void tst_Parallelogram::area()
@@ -167,10 +135,10 @@ void tst_Parallelogram::area()
     QFETCH(QString, base);
     QFETCH(QString, height);
     QFETCH(QString, caption);
-    QFETCH(Fault, fault);
+    QFETCH(QStringList, faults);
 
     Session s(format);
-    auto& form = s.open(WindowId::Parallelogram);
+    ui::Form& form = s.open(WindowId::Parallelogram);
     s.type(form, "Text4", u"2"_s);
     s.type(form, "Text5", u"3"_s);
     s.click(form, "Command2");
@@ -182,7 +150,7 @@ void tst_Parallelogram::area()
     s.click(form, "Command2");
 
     QCOMPARE(form.caption("Label19"), caption);
-    QCOMPARE(s.faults, faultsOf(fault));
+    QCOMPARE(faultNames(s.faults), faults);
 
     // The area writes its result line and nothing else, and keeps it while the inputs change.
     QStringList after = everything(form);
@@ -200,15 +168,16 @@ void tst_Parallelogram::perimeter_data()
     QTest::addColumn<QString>("shorter");
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("perimeter");
-    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QStringList>("faults");
 
     // Every row follows an earlier click with shorter side 1, which wrote 1 and 2.
     const QString earlierSum = u"1"_s, earlierPerimeter = u"2"_s;
-    const Fault mismatch = numeric::FaultKind::TypeMismatch;
-    const Fault overflow = numeric::FaultKind::Overflow;
+    const QStringList mismatch{u"type mismatch"_s};
+    const QStringList overflow{u"overflow"_s};
     auto row = [&](const char* name, const QString& longer, const QString& shorter, const QString& sum,
-                   const QString& perimeter, Fault fault = {}, numeric::NumberFormat format = kPeriod) {
-        QTest::newRow(name) << format << longer << shorter << sum << perimeter << fault;
+                   const QString& perimeter, const QStringList& faults = {},
+                   numeric::NumberFormat format = kPeriodFormat) {
+        QTest::newRow(name) << format << longer << shorter << sum << perimeter << faults;
     };
     row("5 and 3", u"5"_s, u"3"_s, u"8"_s, u"16"_s);
     row("longer side untouched", kUntouched, u"3"_s, u"3"_s, u"6"_s);
@@ -233,9 +202,9 @@ void tst_Parallelogram::perimeter_data()
     row("overflow at the sum", u"1e308"_s, u"1e308"_s, earlierSum, earlierPerimeter, overflow);
     row("overflow at the doubling", u"1e308"_s, u"0"_s, u"1E+308"_s, earlierPerimeter, overflow);
 
-    row("comma locale: fraction read back", u"1.5"_s, u"1"_s, u"2,5"_s, u"5"_s, {}, kComma);
-    row("comma locale: shorter side with comma", u"0"_s, u"0,25"_s, u"0,25"_s, u"0,5"_s, {}, kComma);
-    row("comma locale: exponent read back", u"1.5e20"_s, u"0"_s, u"1,5E+20"_s, u"3E+20"_s, {}, kComma);
+    row("comma locale: fraction read back", u"1.5"_s, u"1"_s, u"2,5"_s, u"5"_s, {}, kCommaFormat);
+    row("comma locale: shorter side with comma", u"0"_s, u"0,25"_s, u"0,25"_s, u"0,5"_s, {}, kCommaFormat);
+    row("comma locale: exponent read back", u"1.5e20"_s, u"0"_s, u"1,5E+20"_s, u"3E+20"_s, {}, kCommaFormat);
 }
 
 void tst_Parallelogram::perimeter()
@@ -245,10 +214,10 @@ void tst_Parallelogram::perimeter()
     QFETCH(QString, shorter);
     QFETCH(QString, sum);
     QFETCH(QString, perimeter);
-    QFETCH(Fault, fault);
+    QFETCH(QStringList, faults);
 
     Session s(format);
-    auto& form = s.open(WindowId::Parallelogram);
+    ui::Form& form = s.open(WindowId::Parallelogram);
     s.type(form, "Text8", u"1"_s);
     s.click(form, "Command4");
     QCOMPARE(form.text("Text6"), u"1"_s);
@@ -257,15 +226,14 @@ void tst_Parallelogram::perimeter()
     // The factor boxes are for show: what they hold never enters the computation.
     Session::preset(form, "Text10(0)", u"7"_s);
     Session::preset(form, "Text10(1)", u"7"_s);
-    if (longer != kUntouched)
-        s.type(form, "Text7", longer);
+    typeUnlessUntouched(s, form, "Text7", longer);
     s.type(form, "Text8", shorter);
     const QStringList before = everything(form);
     s.click(form, "Command4");
 
     QCOMPARE(form.text("Text6"), sum);
     QCOMPARE(form.text("Text9"), perimeter);
-    QCOMPARE(s.faults, faultsOf(fault));
+    QCOMPARE(faultNames(s.faults), faults);
 
     QStringList after = everything(form);
     for (const ui::ControlName written : {ui::ControlName("Text6"), ui::ControlName("Text9")})
@@ -275,8 +243,8 @@ void tst_Parallelogram::perimeter()
 
 void tst_Parallelogram::clearing_data()
 {
-    QTest::addColumn<QByteArray>("button");
-    QTest::addColumn<QByteArrayList>("emptied");
+    QTest::addColumn<QByteArray>("clear");
+    QTest::addColumn<QByteArrayList>("emptied");  // in the order they are emptied
 
     QTest::newRow("area") << "Command3"_ba << QByteArrayList{"Text4", "Text5", "Label19"};
     QTest::newRow("perimeter") << "Command5"_ba << QByteArrayList{"Text7", "Text8", "Text6", "Text9"};
@@ -284,11 +252,11 @@ void tst_Parallelogram::clearing_data()
 
 void tst_Parallelogram::clearing()
 {
-    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, clear);
     QFETCH(QByteArrayList, emptied);
 
     Session s;
-    auto& form = s.open(WindowId::Parallelogram);
+    ui::Form& form = s.open(WindowId::Parallelogram);
     s.type(form, "Text4", u"6"_s);
     s.type(form, "Text5", u"4"_s);
     s.click(form, "Command2");
@@ -301,10 +269,10 @@ void tst_Parallelogram::clearing()
     // The boxes are emptied one after the other in the calculator's own order.
     QByteArrayList order;
     for (const QByteArray& control : emptied)
-        if (auto* box = qobject_cast<QLineEdit*>(form.widget(nameOf(control))))
+        if (auto* box = qobject_cast<QLineEdit*>(form.widget(controlNamed(control))))
             connect(box, &QLineEdit::textChanged, this, [&order, control] { order << control; });
-    s.click(form, nameOf(button));
-    QVERIFY(s.faults.empty());
+    s.click(form, controlNamed(clear));
+    QCOMPARE(faultNames(s.faults), QStringList());
     QByteArrayList boxes = emptied;
     boxes.removeAll("Label19");
     QCOMPARE(order, boxes);
@@ -312,8 +280,8 @@ void tst_Parallelogram::clearing()
     // They end empty; everything else, the other calculator and the factor boxes included, stays.
     QStringList expected = before;
     for (const QByteArray& control : emptied) {
-        QVERIFY(shown(form, nameOf(control)).isEmpty());
-        const int row = form.rowOf(nameOf(control));
+        QVERIFY(shown(form, controlNamed(control)).isEmpty());
+        const int row = form.rowOf(controlNamed(control));
         expected[row] = everything(form)[row];
     }
     QCOMPARE(everything(form), expected);
@@ -321,13 +289,13 @@ void tst_Parallelogram::clearing()
     // Cleared, the shorter side is empty again and the perimeter fails once more.
     if (emptied.contains("Text8")) {
         s.click(form, "Command4");
-        QCOMPARE(s.faults, std::vector{numeric::FaultKind::TypeMismatch});
+        QCOMPARE(faultNames(s.faults), QStringList{u"type mismatch"_s});
         QVERIFY(form.text("Text6").isEmpty());
         QVERIFY(form.text("Text9").isEmpty());
     }
 }
 
-void tst_Parallelogram::backToNewMenu()
+void tst_Parallelogram::backToMenuForgetsEverything()
 {
     Session s;
     auto* form = &s.open(WindowId::Parallelogram);
@@ -351,7 +319,7 @@ void tst_Parallelogram::backToNewMenu()
     form = s.window(WindowId::Parallelogram);
     QVERIFY(form);
     verifyNewWindow(*form);
-    QVERIFY(s.faults.empty());
+    QCOMPARE(faultNames(s.faults), QStringList());
 }
 
 QTEST_MAIN(tst_Parallelogram)

@@ -1,156 +1,153 @@
-// The rhombus window: the area calculator that halves the product as its box
-// shows it, the perimeter calculator, clearing, a new window's texts, the
-// first focus and the way back to the menu.
+// The rhombus window driven as a user drives it: typing into its boxes and
+// pressing its buttons through the real navigator, faults recorded instead of
+// shown. Its area calculator halves the product as its box shows it.
 
+#include "support/controls.h"
 #include "support/session.h"
 
-#include "numeric/numbers.h"
-
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
-#include <vector>
-
-using ui::ControlName;
+using namespace Qt::StringLiterals;
 using ui::WindowId;
-
-Q_DECLARE_METATYPE(ui::ControlName)
 
 namespace {
 
+const QString kSixBlanks = u"      "_s;
+
 // Every text box of the window, in stored order.
-const ControlName kBoxes[] = {"Text15", "Text14", "Text13", "Text5", "Text4",
-                              "Text10(0)", "Text7", "Text2", "Text1", "Text9"};
-
-QString written(ControlName c)
-{
-    auto s = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
-    return c.index < 0 ? s : s + u'(' + QString::number(c.index) + u')';
-}
-
-numeric::NumberFormat withSeparator(QChar decimal)
-{
-    return {decimal.unicode(), decimal == u'.' ? u',' : u'.'};
-}
+const QByteArrayList kBoxes = {"Text15", "Text14", "Text13", "Text5", "Text4",
+                               "Text10(0)", "Text7", "Text2", "Text1", "Text9"};
 
 }  // namespace
 
-class TestRhombus : public QObject {
+class tst_Rhombus : public QObject {
     Q_OBJECT
 private slots:
-    void newWindowTexts_data();
-    void newWindowTexts();
+    void newWindow_data();
+    void newWindow();
+    void tabOrder();
     void area_data();
     void area();
-    void areaFault_data();
-    void areaFault();
+    void areaOverflow_data();
+    void areaOverflow();
     void perimeter_data();
     void perimeter();
-    void perimeterFault_data();
-    void perimeterFault();
+    void perimeterOverflow_data();
+    void perimeterOverflow();
     void clearing_data();
     void clearing();
-    void focusStartsInPerimeterResult();
     void backToMenuForgetsEverything();
 };
 
-void TestRhombus::newWindowTexts_data()
+void tst_Rhombus::newWindow_data()
 {
-    QTest::addColumn<ControlName>("box");
+    QTest::addColumn<QByteArray>("control");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Text4 empty") << ControlName("Text4") << QString();
-    QTest::newRow("Text5 empty") << ControlName("Text5") << QString();
-    QTest::newRow("Text14 empty") << ControlName("Text14") << QString();
-    QTest::newRow("Text15 empty") << ControlName("Text15") << QString();
-    QTest::newRow("Text9 empty") << ControlName("Text9") << QString();
-    QTest::newRow("Text7 six blanks") << ControlName("Text7") << QStringLiteral("      ");
-    QTest::newRow("Text10(0) constant") << ControlName("Text10(0)") << QStringLiteral("4");
-    QTest::newRow("Text13 hidden two") << ControlName("Text13") << QStringLiteral("2");
-    QTest::newRow("Text1 first diagonal")
-        << ControlName("Text1") << QStringLiteral("                            أ  د           ");
-    QTest::newRow("Text2 second diagonal")
-        << ControlName("Text2") << QStringLiteral("                           ب   ج        ");
+    QTest::newRow("Text4 empty") << "Text4"_ba << QString();
+    QTest::newRow("Text5 empty") << "Text5"_ba << QString();
+    QTest::newRow("Text14 empty") << "Text14"_ba << QString();
+    QTest::newRow("Text15 empty") << "Text15"_ba << QString();
+    QTest::newRow("Text9 empty") << "Text9"_ba << QString();
+    QTest::newRow("Text7 six blanks") << "Text7"_ba << kSixBlanks;
+    QTest::newRow("Text10(0) constant") << "Text10(0)"_ba << u"4"_s;
+    QTest::newRow("Text13 hidden two") << "Text13"_ba << u"2"_s;
+    QTest::newRow("Text1 first diagonal") << "Text1"_ba << u"                            أ  د           "_s;
+    QTest::newRow("Text2 second diagonal") << "Text2"_ba << u"                           ب   ج        "_s;
 }
 
-void TestRhombus::newWindowTexts()
+void tst_Rhombus::newWindow()
 {
-    QFETCH(ControlName, box);
+    QFETCH(QByteArray, control);
     QFETCH(QString, text);
 
     Session s;
-    auto& form = s.open(WindowId::Rhombus);
-    QCOMPARE(form.text(box), text);
+    ui::Form& form = s.open(WindowId::Rhombus);
+    QCOMPARE(shown(form, controlNamed(control)), text);
     QCOMPARE(form.caption("Label18"), QString());
+}
+
+// The read-only perimeter result has tab index 0; the Tab key reaches the area
+// OK button before the diagonal boxes.
+void tst_Rhombus::tabOrder()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rhombus);
+    // The invisible "2" is passed over: what a pupil typed there would stay unseen.
+    QCOMPARE(tabRound(form), (QByteArrayList{"Text9", "Text1", "Text2", "Command1", "Command2", "Command3", "Text7",
+                                    "Command4", "Command5", "Text10(0)", "Text4", "Text5", "Text14", "Text15",
+                                    "Text9"}));
 }
 
 // Text4 is the first diagonal, Text5 the second; Text14 gets the product and
 // Text15 the half of what Text14 shows.
-void TestRhombus::area_data()
+void tst_Rhombus::area_data()
 {
-    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<numeric::NumberFormat>("format");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("half");
 
-    QTest::newRow("empty boxes") << QChar(u'.') << "" << "" << "0" << "0";
-    QTest::newRow("6 and 8") << QChar(u'.') << "6" << "8" << "48" << "24";
-    QTest::newRow("3 and 5") << QChar(u'.') << "3" << "5" << "15" << "7.5";
-    QTest::newRow("negative diagonal") << QChar(u'.') << "-6" << "8" << "-48" << "-24";
-    QTest::newRow("unit and inner blank") << QChar(u'.') << "12 cm" << "2 5" << "300" << "150";
-    QTest::newRow("letters read as 0") << QChar(u'.') << "abc" << "5" << "0" << "0";
-    QTest::newRow("15 digits") << QChar(u'.') << "0.1" << "3" << "0.3" << "0.15";
-    QTest::newRow("underflow is no fault") << QChar(u'.') << "1e-200" << "1e-200" << "0" << "0";
+    const auto period = kPeriodFormat, comma = kCommaFormat;
+
+    QTest::newRow("empty boxes") << period << u""_s << u""_s << u"0"_s << u"0"_s;
+    QTest::newRow("6 and 8") << period << u"6"_s << u"8"_s << u"48"_s << u"24"_s;
+    QTest::newRow("3 and 5") << period << u"3"_s << u"5"_s << u"15"_s << u"7.5"_s;
+    QTest::newRow("negative diagonal") << period << u"-6"_s << u"8"_s << u"-48"_s << u"-24"_s;
+    QTest::newRow("unit and inner blank") << period << u"12 cm"_s << u"2 5"_s << u"300"_s << u"150"_s;
+    QTest::newRow("letters read as 0") << period << u"abc"_s << u"5"_s << u"0"_s << u"0"_s;
+    QTest::newRow("15 digits") << period << u"0.1"_s << u"3"_s << u"0.3"_s << u"0.15"_s;
+    QTest::newRow("underflow is no fault") << period << u"1e-200"_s << u"1e-200"_s << u"0"_s << u"0"_s;
     QTest::newRow("half of the rounded product")
-        << QChar(u'.') << "12345678" << "123456789" << "1.52415776390794E+15" << "762078881953970";
+        << period << u"12345678"_s << u"123456789"_s << u"1.52415776390794E+15"_s << u"762078881953970"_s;
     QTest::newRow("comma: fraction read back whole")
-        << QChar(u',') << "3" << "2.5" << "7,5" << "3,75";
+        << comma << u"3"_s << u"2.5"_s << u"7,5"_s << u"3,75"_s;
     QTest::newRow("comma: exponent read back")
-        << QChar(u',') << "12345678" << "123456789" << "1,52415776390794E+15" << "762078881953970";
+        << comma << u"12345678"_s << u"123456789"_s << u"1,52415776390794E+15"_s << u"762078881953970"_s;
     QTest::newRow("comma: typed comma ends the number")
-        << QChar(u',') << "2,5" << "3" << "6" << "3";
+        << comma << u"2,5"_s << u"3"_s << u"6"_s << u"3"_s;
 }
 
-void TestRhombus::area()
+void tst_Rhombus::area()
 {
-    QFETCH(QChar, decimal);
+    QFETCH(numeric::NumberFormat, format);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, product);
     QFETCH(QString, half);
 
-    Session s(withSeparator(decimal));
-    auto& form = s.open(WindowId::Rhombus);
+    Session s(format);
+    ui::Form& form = s.open(WindowId::Rhombus);
     s.type(form, "Text4", first);
     s.type(form, "Text5", second);
     s.click(form, "Command2");
 
-    QVERIFY(s.faults.empty());
+    QCOMPARE(faultNames(s.faults), QStringList());
     QCOMPARE(form.text("Text14"), product);
     QCOMPARE(form.text("Text15"), half);
     QCOMPARE(form.text("Text9"), QString());
 }
 
 // A fault after 6 × 8 was shown: what the boxes hold afterwards.
-void TestRhombus::areaFault_data()
+void tst_Rhombus::areaOverflow_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("half");
 
-    QTest::newRow("product beyond range") << "1e200" << "1e200" << "48" << "24";
-    QTest::newRow("negative product beyond range") << "-1e200" << "1e200" << "48" << "24";
-    QTest::newRow("typed number beyond range") << "2" << "1e999" << "48" << "24";
+    QTest::newRow("product beyond range") << u"1e200"_s << u"1e200"_s << u"48"_s << u"24"_s;
+    QTest::newRow("negative product beyond range") << u"-1e200"_s << u"1e200"_s << u"48"_s << u"24"_s;
+    QTest::newRow("typed number beyond range") << u"2"_s << u"1e999"_s << u"48"_s << u"24"_s;
     // The largest double is written rounded up to 15 digits, and that text no
     // longer fits a double: the product stands, the old half stays.
     QTest::newRow("written product reads back beyond range")
-        << "1.7976931348623157e308" << "1" << "1.79769313486232E+308" << "24";
+        << u"1.7976931348623157e308"_s << u"1"_s << u"1.79769313486232E+308"_s << u"24"_s;
 }
 
-void TestRhombus::areaFault()
+void tst_Rhombus::areaOverflow()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -158,173 +155,151 @@ void TestRhombus::areaFault()
     QFETCH(QString, half);
 
     Session s;
-    auto& form = s.open(WindowId::Rhombus);
-    s.type(form, "Text4", QStringLiteral("6"));
-    s.type(form, "Text5", QStringLiteral("8"));
+    ui::Form& form = s.open(WindowId::Rhombus);
+    s.type(form, "Text4", u"6"_s);
+    s.type(form, "Text5", u"8"_s);
     s.click(form, "Command2");
-    QVERIFY(s.faults.empty());
+    QCOMPARE(faultNames(s.faults), QStringList());
 
     s.type(form, "Text4", first);
     s.type(form, "Text5", second);
     s.click(form, "Command2");
 
-    QCOMPARE(s.faults, std::vector{numeric::FaultKind::Overflow});
+    QCOMPARE(faultNames(s.faults), QStringList{u"overflow"_s});
     QCOMPARE(form.text("Text14"), product);
     QCOMPARE(form.text("Text15"), half);
     QCOMPARE(s.window(WindowId::Rhombus), &form);
 }
 
-void TestRhombus::perimeter_data()
+void tst_Rhombus::perimeter_data()
 {
-    QTest::addColumn<QChar>("decimal");
-    QTest::addColumn<bool>("typeSide");
+    QTest::addColumn<numeric::NumberFormat>("format");
     QTest::addColumn<QString>("side");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("perimeter");
 
-    QTest::newRow("stored six blanks") << QChar(u'.') << false << "" << "0";
-    QTest::newRow("5") << QChar(u'.') << true << "5" << "20";
-    QTest::newRow("2.5") << QChar(u'.') << true << "2.5" << "10";
-    QTest::newRow("negative side") << QChar(u'.') << true << "-3" << "-12";
-    QTest::newRow("trailing unit") << QChar(u'.') << true << "7 m" << "28";
-    QTest::newRow("15 digits") << QChar(u'.') << true << "0.1" << "0.4";
-    QTest::newRow("exponent form from 1E+15") << QChar(u'.') << true << "300000000000000" << "1.2E+15";
-    QTest::newRow("comma: written with comma") << QChar(u',') << true << "0.3" << "1,2";
-    QTest::newRow("comma: typed comma ends the number") << QChar(u',') << true << "2,5" << "8";
+    const auto period = kPeriodFormat, comma = kCommaFormat;
+
+    QTest::newRow("stored six blanks") << period << kUntouched << u"0"_s;
+    QTest::newRow("5") << period << u"5"_s << u"20"_s;
+    QTest::newRow("2.5") << period << u"2.5"_s << u"10"_s;
+    QTest::newRow("negative side") << period << u"-3"_s << u"-12"_s;
+    QTest::newRow("trailing unit") << period << u"7 m"_s << u"28"_s;
+    QTest::newRow("15 digits") << period << u"0.1"_s << u"0.4"_s;
+    QTest::newRow("exponent form from 1E+15") << period << u"300000000000000"_s << u"1.2E+15"_s;
+    QTest::newRow("comma: written with comma") << comma << u"0.3"_s << u"1,2"_s;
+    QTest::newRow("comma: typed comma ends the number") << comma << u"2,5"_s << u"8"_s;
 }
 
-void TestRhombus::perimeter()
+void tst_Rhombus::perimeter()
 {
-    QFETCH(QChar, decimal);
-    QFETCH(bool, typeSide);
+    QFETCH(numeric::NumberFormat, format);
     QFETCH(QString, side);
-    QFETCH(QString, result);
+    QFETCH(QString, perimeter);
 
-    Session s(withSeparator(decimal));
-    auto& form = s.open(WindowId::Rhombus);
-    if (typeSide)
-        s.type(form, "Text7", side);
+    Session s(format);
+    ui::Form& form = s.open(WindowId::Rhombus);
+    typeUnlessUntouched(s, form, "Text7", side);
     // Neither the constant box nor the hidden "2" takes part.
-    Session::preset(form, "Text10(0)", QStringLiteral("7"));
-    Session::preset(form, "Text13", QStringLiteral("9"));
+    Session::preset(form, "Text10(0)", u"7"_s);
+    Session::preset(form, "Text13", u"9"_s);
     s.click(form, "Command4");
 
-    QVERIFY(s.faults.empty());
-    QCOMPARE(form.text("Text9"), result);
+    QCOMPARE(faultNames(s.faults), QStringList());
+    QCOMPARE(form.text("Text9"), perimeter);
     QCOMPARE(form.text("Text14"), QString());
     QCOMPARE(form.text("Text15"), QString());
 }
 
-void TestRhombus::perimeterFault_data()
+// A fault after side 5 was shown: the perimeter stays 20.
+void tst_Rhombus::perimeterOverflow_data()
 {
     QTest::addColumn<QString>("side");
 
-    QTest::newRow("1e308") << "1e308";
-    QTest::newRow("-1e308") << "-1e308";
-    QTest::newRow("typed number beyond range") << "1e999";
+    QTest::newRow("1e308") << u"1e308"_s;
+    QTest::newRow("-1e308") << u"-1e308"_s;
+    QTest::newRow("typed number beyond range") << u"1e999"_s;
 }
 
-void TestRhombus::perimeterFault()
+void tst_Rhombus::perimeterOverflow()
 {
     QFETCH(QString, side);
 
     Session s;
-    auto& form = s.open(WindowId::Rhombus);
-    s.type(form, "Text7", QStringLiteral("5"));
+    ui::Form& form = s.open(WindowId::Rhombus);
+    s.type(form, "Text7", u"5"_s);
     s.click(form, "Command4");
-    QVERIFY(s.faults.empty());
+    QCOMPARE(faultNames(s.faults), QStringList());
 
     s.type(form, "Text7", side);
     s.click(form, "Command4");
 
-    QCOMPARE(s.faults, std::vector{numeric::FaultKind::Overflow});
-    QCOMPARE(form.text("Text9"), QStringLiteral("20"));
+    QCOMPARE(faultNames(s.faults), QStringList{u"overflow"_s});
+    QCOMPARE(form.text("Text9"), u"20"_s);
 }
 
 // Each clear button empties its boxes in its order and nothing else; its OK
 // button then reads the emptied inputs as 0.
-void TestRhombus::clearing_data()
+void tst_Rhombus::clearing_data()
 {
-    QTest::addColumn<ControlName>("clear");
-    QTest::addColumn<ControlName>("ok");
-    QTest::addColumn<QList<ControlName>>("emptied");
-    QTest::addColumn<QList<ControlName>>("zeroed");
+    QTest::addColumn<QByteArray>("clear");
+    QTest::addColumn<QByteArray>("ok");
+    QTest::addColumn<QByteArrayList>("emptied");  // in the order they are emptied
+    QTest::addColumn<QByteArrayList>("zeroed");
 
-    QTest::newRow("area") << ControlName("Command3") << ControlName("Command2")
-                          << QList<ControlName>{"Text14", "Text4", "Text15", "Text5"}
-                          << QList<ControlName>{"Text14", "Text15"};
-    QTest::newRow("perimeter") << ControlName("Command5") << ControlName("Command4")
-                               << QList<ControlName>{"Text9", "Text7"} << QList<ControlName>{"Text9"};
+    QTest::newRow("area") << "Command3"_ba << "Command2"_ba
+                          << QByteArrayList{"Text14", "Text4", "Text15", "Text5"}
+                          << QByteArrayList{"Text14", "Text15"};
+    QTest::newRow("perimeter") << "Command5"_ba << "Command4"_ba
+                               << QByteArrayList{"Text9", "Text7"} << QByteArrayList{"Text9"};
 }
 
-void TestRhombus::clearing()
+void tst_Rhombus::clearing()
 {
-    QFETCH(ControlName, clear);
-    QFETCH(ControlName, ok);
-    QFETCH(QList<ControlName>, emptied);
-    QFETCH(QList<ControlName>, zeroed);
+    QFETCH(QByteArray, clear);
+    QFETCH(QByteArray, ok);
+    QFETCH(QByteArrayList, emptied);
+    QFETCH(QByteArrayList, zeroed);
 
     Session s;
-    auto& form = s.open(WindowId::Rhombus);
-    s.type(form, "Text4", QStringLiteral("6"));
-    s.type(form, "Text5", QStringLiteral("8"));
+    ui::Form& form = s.open(WindowId::Rhombus);
+    s.type(form, "Text4", u"6"_s);
+    s.type(form, "Text5", u"8"_s);
     s.click(form, "Command2");
-    s.type(form, "Text7", QStringLiteral("5"));
+    s.type(form, "Text7", u"5"_s);
     s.click(form, "Command4");
 
     QStringList before;
-    QStringList order;
-    for (ControlName box : kBoxes) {
-        before << form.text(box);
-        auto* edit = qobject_cast<QLineEdit*>(form.widget(box));
+    QByteArrayList order;
+    for (const QByteArray& box : kBoxes) {
+        before << form.text(controlNamed(box));
+        auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(box)));
         QVERIFY(edit);
-        connect(edit, &QLineEdit::textChanged, this, [&order, box] { order << written(box); });
+        connect(edit, &QLineEdit::textChanged, this, [&order, box] { order << box; });
     }
     const QString note = form.caption("Label1");
 
-    s.click(form, clear);
+    s.click(form, controlNamed(clear));
 
-    QStringList expectedOrder;
-    for (ControlName box : emptied)
-        expectedOrder << written(box);
-    QCOMPARE(order, expectedOrder);
-    for (int i = 0; i < std::ssize(kBoxes); ++i)
-        QCOMPARE(form.text(kBoxes[i]), emptied.contains(kBoxes[i]) ? QString() : before[i]);
+    QCOMPARE(order, emptied);
+    for (qsizetype i = 0; i < kBoxes.size(); ++i)
+        QCOMPARE(form.text(controlNamed(kBoxes[i])), emptied.contains(kBoxes[i]) ? QString() : before[i]);
     QCOMPARE(form.caption("Label1"), note);
     QCOMPARE(form.caption("Label18"), QString());
 
-    s.click(form, ok);
-    for (ControlName box : zeroed)
-        QCOMPARE(form.text(box), QStringLiteral("0"));
-    QVERIFY(s.faults.empty());
+    s.click(form, controlNamed(ok));
+    for (const QByteArray& box : zeroed)
+        QCOMPARE(form.text(controlNamed(box)), u"0"_s);
+    QCOMPARE(faultNames(s.faults), QStringList());
 }
 
-// The read-only perimeter result has tab index 0; the Tab key reaches the area
-// OK button before the diagonal boxes.
-void TestRhombus::focusStartsInPerimeterResult()
-{
-    Session s;
-    auto& form = s.open(WindowId::Rhombus);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(QApplication::focusWidget(), form.widget("Text9"));
-
-    const ControlName expected[] = {"Text1",    "Text2",    "Command1", "Command2",  "Command3",
-                                    "Text7",    "Command4", "Command5", "Text10(0)", "Text4",
-                                    "Text5",    "Text14",   "Text15",   "Text9"};
-    for (ControlName next : expected) {
-        // The invisible "2" is passed over: what a pupil typed there would stay unseen.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.widget(next));
-    }
-}
-
-void TestRhombus::backToMenuForgetsEverything()
+void tst_Rhombus::backToMenuForgetsEverything()
 {
     Session s;
     auto* form = &s.open(WindowId::Rhombus);
-    s.type(*form, "Text4", QStringLiteral("6"));
-    s.type(*form, "Text5", QStringLiteral("8"));
+    s.type(*form, "Text4", u"6"_s);
+    s.type(*form, "Text5", u"8"_s);
     s.click(*form, "Command2");
-    s.type(*form, "Text7", QStringLiteral("5"));
+    s.type(*form, "Text7", u"5"_s);
     s.click(*form, "Command4");
 
     s.click(*form, "Command1");
@@ -339,12 +314,14 @@ void TestRhombus::backToMenuForgetsEverything()
     QCOMPARE(s.window(WindowId::Menu), nullptr);
     form = s.window(WindowId::Rhombus);
     QVERIFY(form);
-    for (ControlName box : {ControlName("Text4"), ControlName("Text5"), ControlName("Text14"),
-                            ControlName("Text15"), ControlName("Text9")})
-        QCOMPARE(form->text(box), QString());
-    QCOMPARE(form->text("Text7"), QStringLiteral("      "));
-    QVERIFY(s.faults.empty());
+    QCOMPARE(form->text("Text4"), QString());
+    QCOMPARE(form->text("Text5"), QString());
+    QCOMPARE(form->text("Text14"), QString());
+    QCOMPARE(form->text("Text15"), QString());
+    QCOMPARE(form->text("Text9"), QString());
+    QCOMPARE(form->text("Text7"), kSixBlanks);
+    QCOMPARE(faultNames(s.faults), QStringList());
 }
 
-QTEST_MAIN(TestRhombus)
+QTEST_MAIN(tst_Rhombus)
 #include "tst_rhombus.moc"

@@ -1,46 +1,24 @@
 // The square window driven as a user drives it: typing into its boxes and
-// pressing its buttons through the real navigator, with faults recorded.
+// pressing its buttons through the real navigator, faults recorded instead of shown.
 
-#include "numeric/numbers.h"
+#include "support/controls.h"
 #include "support/session.h"
 
 #include <QLineEdit>
 #include <QTest>
 
-#include <vector>
-
+using namespace Qt::StringLiterals;
 using ui::WindowId;
 
 namespace {
 
-const QString kPrefix = QStringLiteral("مساحةالمربع تساوي:");
-const QString kSixBlanks = QStringLiteral("      ");
-const QString kEmpty = QString(0, QChar());  // typed as nothing, unlike an untouched box
+const QString kAreaPrefix = u"مساحةالمربع تساوي:"_s;
+const QString kSixBlanks = u"      "_s;
 
 // A result line as the area label must show it.
-QString line(QStringView number)
+QString areaLine(QStringView number)
 {
-    return kPrefix + number.toString();
-}
-
-// Names in data tables are runtime strings; the view lives as long as the row's QByteArray.
-ui::ControlName control(const QByteArray& written)
-{
-    return ui::ControlName::parse({written.constData(), static_cast<std::size_t>(written.size())});
-}
-
-// A row's "untouched" input: the box keeps whatever the window opened with.
-const QString kUntouched;
-
-void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text)
-{
-    if (!text.isNull())
-        s.type(form, box, text);
-}
-
-numeric::NumberFormat formatWithDecimal(char decimal)
-{
-    return decimal == ',' ? numeric::NumberFormat{u',', u'.'} : numeric::NumberFormat{u'.', u','};
+    return kAreaPrefix + number.toString();
 }
 
 // The menu's square button is the user's way in.
@@ -55,9 +33,24 @@ ui::Form& openFromMenu(Session& s)
     return *square;
 }
 
+// What a freshly built window must show; shared with the back-and-again test.
+void verifyNewWindow(Session& s, ui::Form& form)
+{
+    QCOMPARE(form.windowTitle(), u"المربع"_s);
+    QCOMPARE(form.text("Text4"), QString());
+    QCOMPARE(form.text("Text5"), QString());
+    QCOMPARE(form.text("Text6"), QString());
+    QCOMPARE(form.caption("Label19"), QString());
+    QCOMPARE(form.text("Text7"), kSixBlanks);
+    QCOMPARE(form.text("Text8"), u"4"_s);
+    // The fact box with tab index 7 comes before every other box and button.
+    QCOMPARE(form.focusWidget(), form.widget("Text1"));
+    QCOMPARE(faultNames(s.faults), QStringList());
+}
+
 }  // namespace
 
-class TestSquare : public QObject {
+class tst_Square : public QObject {
     Q_OBJECT
 private slots:
     void newWindow();
@@ -73,22 +66,7 @@ private slots:
     void backToMenuForgetsEverything();
 };
 
-// What a freshly built window must show; shared with the back-and-again test.
-static void verifyNewWindow(Session& s, ui::Form& form)
-{
-    QCOMPARE(form.windowTitle(), QStringLiteral("المربع"));
-    QCOMPARE(form.text("Text4"), QString());
-    QCOMPARE(form.text("Text5"), QString());
-    QCOMPARE(form.text("Text6"), QString());
-    QCOMPARE(form.caption("Label19"), QString());
-    QCOMPARE(form.text("Text7"), kSixBlanks);
-    QCOMPARE(form.text("Text8"), QStringLiteral("4"));
-    // The fact box with tab index 7 comes before every other box and button.
-    QCOMPARE(form.focusWidget(), form.widget("Text1"));
-    QVERIFY(s.faults.empty());
-}
-
-void TestSquare::newWindow()
+void tst_Square::newWindow()
 {
     Session s;
     ui::Form& form = openFromMenu(s);
@@ -97,73 +75,61 @@ void TestSquare::newWindow()
     verifyNewWindow(s, form);
 }
 
-void TestSquare::tabOrder()
+// Tab indexes 7..25 without the labels; the side boxes go Text5 before Text4.
+void tst_Square::tabOrder()
 {
     Session s;
     ui::Form& form = s.open(WindowId::Square);
-    // Tab indexes 7..25 without the labels; the side boxes go Text5 before Text4.
-    const QStringList expected = {
-        QStringLiteral("Text1"),    QStringLiteral("Text2"),    QStringLiteral("Text3"),
-        QStringLiteral("Command1"), QStringLiteral("Text6"),    QStringLiteral("Text5"),
-        QStringLiteral("Text4"),    QStringLiteral("Command2"), QStringLiteral("Command3"),
-        QStringLiteral("Text7"),    QStringLiteral("Text8"),    QStringLiteral("Command4"),
-        QStringLiteral("Command5"), QStringLiteral("Text11"),   QStringLiteral("Text1"),
-    };
-    QStringList visited;
-    QWidget* w = form.widget("Text1");
-    visited << w->objectName();
-    for (qsizetype i = 1; i < expected.size(); ++i) {
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus || w == &form)
-            w = w->nextInFocusChain();
-        visited << w->objectName();
-    }
-    QCOMPARE(visited, expected);
+    QCOMPARE(tabRound(form), (QByteArrayList{"Text1", "Text2", "Text3", "Command1", "Text6", "Text5", "Text4",
+                                             "Command2", "Command3", "Text7", "Text8", "Command4", "Command5",
+                                             "Text11", "Text1"}));
 }
 
-void TestSquare::area_data()
+void tst_Square::area_data()
 {
-    QTest::addColumn<char>("decimal");
+    QTest::addColumn<numeric::NumberFormat>("format");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("nothing typed")      << '.' << kUntouched           << kUntouched                 << line(u" 0");
-    QTest::newRow("5 x 5")              << '.' << QStringLiteral("5")  << QStringLiteral("5")        << line(u" 25");
-    QTest::newRow("sides differ 3 x 5") << '.' << QStringLiteral("3")  << QStringLiteral("5")        << line(u" 15");
-    QTest::newRow("negative, no gap")   << '.' << QStringLiteral("3")  << QStringLiteral("-4")       << line(u"-12");
-    QTest::newRow("zero keeps the gap") << '.' << QStringLiteral("0")  << QStringLiteral("4")        << line(u" 0");
-    QTest::newRow("unit ignored")       << '.' << QStringLiteral("5 cm") << QStringLiteral("2")      << line(u" 10");
-    QTest::newRow("blanks inside")      << '.' << QStringLiteral("2 45") << QStringLiteral("1")      << line(u" 245");
-    QTest::newRow("comma ends number")  << '.' << QStringLiteral("1,5") << QStringLiteral("2")       << line(u" 2");
-    QTest::newRow("word reads 0")       << '.' << QStringLiteral("abc") << QStringLiteral("7")       << line(u" 0");
-    QTest::newRow("arabic word reads 0") << '.' << QStringLiteral("خمسة") << QStringLiteral("7")    << line(u" 0");
-    QTest::newRow("15 digits")          << '.' << QStringLiteral("0.1") << QStringLiteral("3")       << line(u" 0.3");
-    QTest::newRow("exponent form")      << '.' << QStringLiteral("1e7") << QStringLiteral("1e8")     << line(u" 1E+15");
-    QTest::newRow("just below 1E+15")   << '.' << QStringLiteral("999999999999999") << QStringLiteral("1") << line(u" 999999999999999");
-    QTest::newRow("negative, exponent") << '.' << QStringLiteral("-1e10") << QStringLiteral("1e10")  << line(u"-1E+20");
-    QTest::newRow("underflow is no fault") << '.' << QStringLiteral("1e-200") << QStringLiteral("1e-200") << line(u" 0");
-    QTest::newRow("hexadecimal")        << '.' << QStringLiteral("&H10") << QStringLiteral("2")      << line(u" 32");
+    const auto period = kPeriodFormat, comma = kCommaFormat;
+
+    QTest::newRow("nothing typed")      << period << kUntouched   << kUntouched     << areaLine(u" 0");
+    QTest::newRow("5 x 5")              << period << u"5"_s       << u"5"_s         << areaLine(u" 25");
+    QTest::newRow("sides differ 3 x 5") << period << u"3"_s       << u"5"_s         << areaLine(u" 15");
+    QTest::newRow("negative, no gap")   << period << u"3"_s       << u"-4"_s        << areaLine(u"-12");
+    QTest::newRow("zero keeps the gap") << period << u"0"_s       << u"4"_s         << areaLine(u" 0");
+    QTest::newRow("unit ignored")       << period << u"5 cm"_s    << u"2"_s         << areaLine(u" 10");
+    QTest::newRow("blanks inside")      << period << u"2 45"_s    << u"1"_s         << areaLine(u" 245");
+    QTest::newRow("comma ends number")  << period << u"1,5"_s     << u"2"_s         << areaLine(u" 2");
+    QTest::newRow("word reads 0")       << period << u"abc"_s     << u"7"_s         << areaLine(u" 0");
+    QTest::newRow("arabic word reads 0") << period << u"خمسة"_s   << u"7"_s         << areaLine(u" 0");
+    QTest::newRow("15 digits")          << period << u"0.1"_s     << u"3"_s         << areaLine(u" 0.3");
+    QTest::newRow("exponent form")      << period << u"1e7"_s     << u"1e8"_s       << areaLine(u" 1E+15");
+    QTest::newRow("just below 1E+15")   << period << u"999999999999999"_s << u"1"_s << areaLine(u" 999999999999999");
+    QTest::newRow("negative, exponent") << period << u"-1e10"_s   << u"1e10"_s      << areaLine(u"-1E+20");
+    QTest::newRow("underflow is no fault") << period << u"1e-200"_s << u"1e-200"_s  << areaLine(u" 0");
+    QTest::newRow("hexadecimal")        << period << u"&H10"_s    << u"2"_s         << areaLine(u" 32");
     // The result line always writes the period, whatever the regional separator.
-    QTest::newRow("comma region 1.5 x 2")   << ',' << QStringLiteral("1.5") << QStringLiteral("2")   << line(u" 3");
-    QTest::newRow("comma region 0.5 x 0.5") << ',' << QStringLiteral("0.5") << QStringLiteral("0.5") << line(u" 0.25");
-    QTest::newRow("comma region 1,5 x 2")   << ',' << QStringLiteral("1,5") << QStringLiteral("2")   << line(u" 2");
+    QTest::newRow("comma region 1.5 x 2")   << comma << u"1.5"_s  << u"2"_s         << areaLine(u" 3");
+    QTest::newRow("comma region 0.5 x 0.5") << comma << u"0.5"_s  << u"0.5"_s       << areaLine(u" 0.25");
+    QTest::newRow("comma region 1,5 x 2")   << comma << u"1,5"_s  << u"2"_s         << areaLine(u" 2");
 }
 
-void TestSquare::area()
+void tst_Square::area()
 {
-    QFETCH(char, decimal);
+    QFETCH(numeric::NumberFormat, format);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, caption);
 
-    Session s(formatWithDecimal(decimal));
+    Session s(format);
     ui::Form& form = s.open(WindowId::Square);
     typeUnlessUntouched(s, form, "Text4", first);
     typeUnlessUntouched(s, form, "Text5", second);
     s.click(form, "Command2");
 
-    QVERIFY(s.faults.empty());
+    QCOMPARE(faultNames(s.faults), QStringList());
     QCOMPARE(form.caption("Label19"), caption);
     // The inputs stay as typed and the other calculator is left alone.
     QCOMPARE(form.text("Text4"), first.isNull() ? QString() : first);
@@ -172,42 +138,44 @@ void TestSquare::area()
     QCOMPARE(form.text("Text7"), kSixBlanks);
 }
 
-void TestSquare::perimeter_data()
+void tst_Square::perimeter_data()
 {
-    QTest::addColumn<char>("decimal");
+    QTest::addColumn<numeric::NumberFormat>("format");
     QTest::addColumn<QString>("side");
     QTest::addColumn<QString>("constant");  // what the constant box shows
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("perimeter");
 
-    QTest::newRow("six blanks read 0") << '.' << kUntouched               << kUntouched            << QStringLiteral("0");
-    QTest::newRow("side 5")            << '.' << QStringLiteral("5")      << kUntouched            << QStringLiteral("20");
-    QTest::newRow("unit ignored")      << '.' << QStringLiteral("5 cm")   << kUntouched            << QStringLiteral("20");
-    QTest::newRow("negative")          << '.' << QStringLiteral("-2.5")   << kUntouched            << QStringLiteral("-10");
-    QTest::newRow("fraction")          << '.' << QStringLiteral("0.1")    << kUntouched            << QStringLiteral("0.4");
-    QTest::newRow("a third")           << '.' << QStringLiteral("0.0833333333333333333") << kUntouched << QStringLiteral("0.333333333333333");
-    QTest::newRow("exponent form")     << '.' << QStringLiteral("2.5e14") << kUntouched            << QStringLiteral("1E+15");
-    QTest::newRow("below 1E+15")       << '.' << QStringLiteral("2.4e14") << kUntouched            << QStringLiteral("960000000000000");
-    QTest::newRow("near the top")      << '.' << QStringLiteral("4.4e307") << kUntouched           << QStringLiteral("1.76E+308");
-    QTest::newRow("word reads 0")      << '.' << QStringLiteral("side")   << kUntouched            << QStringLiteral("0");
+    const auto period = kPeriodFormat, comma = kCommaFormat;
+
+    QTest::newRow("six blanks read 0") << period << kUntouched    << kUntouched << u"0"_s;
+    QTest::newRow("side 5")            << period << u"5"_s        << kUntouched << u"20"_s;
+    QTest::newRow("unit ignored")      << period << u"5 cm"_s     << kUntouched << u"20"_s;
+    QTest::newRow("negative")          << period << u"-2.5"_s     << kUntouched << u"-10"_s;
+    QTest::newRow("fraction")          << period << u"0.1"_s      << kUntouched << u"0.4"_s;
+    QTest::newRow("a third")           << period << u"0.0833333333333333333"_s << kUntouched << u"0.333333333333333"_s;
+    QTest::newRow("exponent form")     << period << u"2.5e14"_s   << kUntouched << u"1E+15"_s;
+    QTest::newRow("below 1E+15")       << period << u"2.4e14"_s   << kUntouched << u"960000000000000"_s;
+    QTest::newRow("near the top")      << period << u"4.4e307"_s  << kUntouched << u"1.76E+308"_s;
+    QTest::newRow("word reads 0")      << period << u"side"_s     << kUntouched << u"0"_s;
     // The factor is fixed: the constant box is never read, whatever it holds.
-    QTest::newRow("constant box 100")   << '.' << QStringLiteral("3")     << QStringLiteral("100") << QStringLiteral("12");
-    QTest::newRow("constant box empty") << '.' << QStringLiteral("3")     << kEmpty << QStringLiteral("12");
-    QTest::newRow("constant box word")  << '.' << QStringLiteral("3")     << QStringLiteral("abc") << QStringLiteral("12");
+    QTest::newRow("constant box 100")   << period << u"3"_s       << u"100"_s   << u"12"_s;
+    QTest::newRow("constant box empty") << period << u"3"_s       << u""_s      << u"12"_s;
+    QTest::newRow("constant box word")  << period << u"3"_s       << u"abc"_s   << u"12"_s;
     // The plain number text uses the regional separator; typing still uses the period.
-    QTest::newRow("comma region 0.3")  << ',' << QStringLiteral("0.3")    << kUntouched            << QStringLiteral("1,2");
-    QTest::newRow("comma region 1.25") << ',' << QStringLiteral("1.25")   << kUntouched            << QStringLiteral("5");
-    QTest::newRow("comma region 1,5")  << ',' << QStringLiteral("1,5")    << kUntouched            << QStringLiteral("4");
-    QTest::newRow("comma region 1E+15") << ',' << QStringLiteral("3.75e14") << kUntouched          << QStringLiteral("1,5E+15");
+    QTest::newRow("comma region 0.3")  << comma << u"0.3"_s       << kUntouched << u"1,2"_s;
+    QTest::newRow("comma region 1.25") << comma << u"1.25"_s      << kUntouched << u"5"_s;
+    QTest::newRow("comma region 1,5")  << comma << u"1,5"_s       << kUntouched << u"4"_s;
+    QTest::newRow("comma region 1E+15") << comma << u"3.75e14"_s  << kUntouched << u"1,5E+15"_s;
 }
 
-void TestSquare::perimeter()
+void tst_Square::perimeter()
 {
-    QFETCH(char, decimal);
+    QFETCH(numeric::NumberFormat, format);
     QFETCH(QString, side);
     QFETCH(QString, constant);
-    QFETCH(QString, result);
+    QFETCH(QString, perimeter);
 
-    Session s(formatWithDecimal(decimal));
+    Session s(format);
     ui::Form& form = s.open(WindowId::Square);
     typeUnlessUntouched(s, form, "Text7", side);
     // The constant box is read-only: the program may write it, the user may not.
@@ -215,13 +183,13 @@ void TestSquare::perimeter()
         Session::preset(form, "Text8", constant);
     s.click(form, "Command4");
 
-    QVERIFY(s.faults.empty());
-    QCOMPARE(form.text("Text6"), result);
+    QCOMPARE(faultNames(s.faults), QStringList());
+    QCOMPARE(form.text("Text6"), perimeter);
     QCOMPARE(form.text("Text7"), side.isNull() ? kSixBlanks : side);
     QCOMPARE(form.caption("Label19"), QString());
 }
 
-void TestSquare::overflowKeepsResult_data()
+void tst_Square::overflowKeepsResult_data()
 {
     QTest::addColumn<QByteArray>("ok");
     QTest::addColumn<QByteArray>("result");  // the label or box the OK button writes
@@ -231,23 +199,23 @@ void TestSquare::overflowKeepsResult_data()
 
     const QByteArrayList areaBoxes = {"Text4", "Text5"};
     const QByteArrayList perimeterBoxes = {"Text7"};
-    QTest::newRow("area 1e200 x 1e200")     << QByteArray("Command2") << QByteArray("Label19") << line(u" 6")
-                                            << areaBoxes << QStringList{QStringLiteral("1e200"), QStringLiteral("1e200")};
-    QTest::newRow("area -1e200 x 1e200")    << QByteArray("Command2") << QByteArray("Label19") << line(u" 6")
-                                            << areaBoxes << QStringList{QStringLiteral("-1e200"), QStringLiteral("1e200")};
-    QTest::newRow("area in a new window")   << QByteArray("Command2") << QByteArray("Label19") << QString()
-                                            << areaBoxes << QStringList{QStringLiteral("1e300"), QStringLiteral("1e300")};
-    QTest::newRow("perimeter 1e308 x 4")    << QByteArray("Command4") << QByteArray("Text6") << QStringLiteral("20")
-                                            << perimeterBoxes << QStringList{QStringLiteral("1e308")};
-    QTest::newRow("perimeter -1e308 x 4")   << QByteArray("Command4") << QByteArray("Text6") << QStringLiteral("20")
-                                            << perimeterBoxes << QStringList{QStringLiteral("-1e308")};
-    QTest::newRow("perimeter 4.5e307 x 4")  << QByteArray("Command4") << QByteArray("Text6") << QStringLiteral("20")
-                                            << perimeterBoxes << QStringList{QStringLiteral("4.5e307")};
-    QTest::newRow("perimeter side 1e999")   << QByteArray("Command4") << QByteArray("Text6") << QStringLiteral("20")
-                                            << perimeterBoxes << QStringList{QStringLiteral("1e999")};
+    QTest::newRow("area 1e200 x 1e200")     << "Command2"_ba << "Label19"_ba << areaLine(u" 6")
+                                            << areaBoxes << QStringList{u"1e200"_s, u"1e200"_s};
+    QTest::newRow("area -1e200 x 1e200")    << "Command2"_ba << "Label19"_ba << areaLine(u" 6")
+                                            << areaBoxes << QStringList{u"-1e200"_s, u"1e200"_s};
+    QTest::newRow("area in a new window")   << "Command2"_ba << "Label19"_ba << QString()
+                                            << areaBoxes << QStringList{u"1e300"_s, u"1e300"_s};
+    QTest::newRow("perimeter 1e308 x 4")    << "Command4"_ba << "Text6"_ba << u"20"_s
+                                            << perimeterBoxes << QStringList{u"1e308"_s};
+    QTest::newRow("perimeter -1e308 x 4")   << "Command4"_ba << "Text6"_ba << u"20"_s
+                                            << perimeterBoxes << QStringList{u"-1e308"_s};
+    QTest::newRow("perimeter 4.5e307 x 4")  << "Command4"_ba << "Text6"_ba << u"20"_s
+                                            << perimeterBoxes << QStringList{u"4.5e307"_s};
+    QTest::newRow("perimeter side 1e999")   << "Command4"_ba << "Text6"_ba << u"20"_s
+                                            << perimeterBoxes << QStringList{u"1e999"_s};
 }
 
-void TestSquare::overflowKeepsResult()
+void tst_Square::overflowKeepsResult()
 {
     QFETCH(QByteArray, ok);
     QFETCH(QByteArray, result);
@@ -257,113 +225,107 @@ void TestSquare::overflowKeepsResult()
 
     Session s;
     ui::Form& form = s.open(WindowId::Square);
-    const ui::ControlName resultControl = control(result);
-    const bool isLabel = result.startsWith("Label");
-    auto shown = [&] { return isLabel ? form.caption(resultControl) : form.text(resultControl); };
+    const ui::ControlName resultControl = controlNamed(result);
 
     // A good click first, so there is a result to keep (area 2 x 3, perimeter 5 x 4).
     if (!before.isNull()) {
-        const QStringList good = boxes.size() == 2 ? QStringList{QStringLiteral("2"), QStringLiteral("3")}
-                                                   : QStringList{QStringLiteral("5")};
+        const QStringList good = boxes.size() == 2 ? QStringList{u"2"_s, u"3"_s} : QStringList{u"5"_s};
         for (qsizetype i = 0; i < boxes.size(); ++i)
-            s.type(form, control(boxes[i]), good[i]);
-        s.click(form, control(ok));
+            s.type(form, controlNamed(boxes[i]), good[i]);
+        s.click(form, controlNamed(ok));
     }
-    QCOMPARE(shown(), before.isNull() ? QString() : before);
+    QCOMPARE(shown(form, resultControl), before.isNull() ? QString() : before);
 
     for (qsizetype i = 0; i < boxes.size(); ++i)
-        s.type(form, control(boxes[i]), texts[i]);
-    s.click(form, control(ok));
+        s.type(form, controlNamed(boxes[i]), texts[i]);
+    s.click(form, controlNamed(ok));
 
-    QCOMPARE(s.faults, std::vector<numeric::FaultKind>{numeric::FaultKind::Overflow});
-    QCOMPARE(shown(), before.isNull() ? QString() : before);
+    QCOMPARE(faultNames(s.faults), QStringList{u"overflow"_s});
+    QCOMPARE(shown(form, resultControl), before.isNull() ? QString() : before);
     for (qsizetype i = 0; i < boxes.size(); ++i)
-        QCOMPARE(form.text(control(boxes[i])), texts[i]);
+        QCOMPARE(form.text(controlNamed(boxes[i])), texts[i]);
     QVERIFY(s.window(WindowId::Square) == &form);
 
     // The window goes on working after the report.
     for (const QByteArray& box : boxes)
-        s.type(form, control(box), QStringLiteral("1"));
-    s.click(form, control(ok));
-    QCOMPARE(s.faults.size(), std::size_t(1));
-    QCOMPARE(shown(), isLabel ? line(u" 1") : QStringLiteral("4"));
+        s.type(form, controlNamed(box), u"1"_s);
+    s.click(form, controlNamed(ok));
+    QCOMPARE(faultNames(s.faults), QStringList{u"overflow"_s});
+    QCOMPARE(shown(form, resultControl), result.startsWith("Label") ? areaLine(u" 1") : u"4"_s);
 }
 
-void TestSquare::clearing_data()
+void tst_Square::clearing_data()
 {
-    QTest::addColumn<QByteArray>("ok");
     QTest::addColumn<QByteArray>("clear");
+    QTest::addColumn<QByteArray>("ok");
     QTest::addColumn<QByteArrayList>("emptied");  // in the order they must be emptied
     QTest::addColumn<QString>("resultAfter");     // what the OK button shows on the emptied boxes
 
-    QTest::newRow("area")      << QByteArray("Command2") << QByteArray("Command3")
-                               << QByteArrayList{"Label19", "Text4", "Text5"} << line(u" 0");
-    QTest::newRow("perimeter") << QByteArray("Command4") << QByteArray("Command5")
-                               << QByteArrayList{"Text6", "Text7"} << QStringLiteral("0");
+    QTest::newRow("area")      << "Command3"_ba << "Command2"_ba
+                               << QByteArrayList{"Label19", "Text4", "Text5"} << areaLine(u" 0");
+    QTest::newRow("perimeter") << "Command5"_ba << "Command4"_ba
+                               << QByteArrayList{"Text6", "Text7"} << u"0"_s;
 }
 
-void TestSquare::clearing()
+void tst_Square::clearing()
 {
-    QFETCH(QByteArray, ok);
     QFETCH(QByteArray, clear);
+    QFETCH(QByteArray, ok);
     QFETCH(QByteArrayList, emptied);
     QFETCH(QString, resultAfter);
 
     Session s;
     ui::Form& form = s.open(WindowId::Square);
-    auto shown = [&](const QByteArray& name) {
-        return name.startsWith("Label") ? form.caption(control(name)) : form.text(control(name));
-    };
 
     // Fill both calculators so that clearing one can be seen to spare the other.
-    s.type(form, "Text4", QStringLiteral("3"));
-    s.type(form, "Text5", QStringLiteral("5"));
-    s.type(form, "Text7", QStringLiteral("2"));
+    s.type(form, "Text4", u"3"_s);
+    s.type(form, "Text5", u"5"_s);
+    s.type(form, "Text7", u"2"_s);
     s.click(form, "Command2");
     s.click(form, "Command4");
-    QCOMPARE(form.caption("Label19"), line(u" 15"));
-    QCOMPARE(form.text("Text6"), QStringLiteral("8"));
+    QCOMPARE(form.caption("Label19"), areaLine(u" 15"));
+    QCOMPARE(form.text("Text6"), u"8"_s);
 
     // Whenever one box empties, everything before it in the order is empty already
     // and everything after it still holds its text.
     QStringList problems;
     for (qsizetype i = 0; i < emptied.size(); ++i) {
-        auto* box = qobject_cast<QLineEdit*>(form.widget(control(emptied[i])));
+        auto* box = qobject_cast<QLineEdit*>(form.widget(controlNamed(emptied[i])));
         if (!box)
             continue;  // a label sends no signal; its place shows in its neighbours' checks
         connect(box, &QLineEdit::textChanged, box, [&, i] {
             for (qsizetype j = 0; j < emptied.size(); ++j)
-                if ((j <= i) != shown(emptied[j]).isEmpty())
-                    problems << QStringLiteral("%1 while emptying %2")
-                                    .arg(QString::fromLatin1(emptied[j]), QString::fromLatin1(emptied[i]));
+                if ((j <= i) != shown(form, controlNamed(emptied[j])).isEmpty())
+                    problems << u"%1 while emptying %2"_s.arg(QString::fromLatin1(emptied[j]),
+                                                              QString::fromLatin1(emptied[i]));
         });
     }
 
     const QString otherBefore = ok == "Command2" ? form.text("Text6") : form.caption("Label19");
-    s.click(form, control(clear));
+    s.click(form, controlNamed(clear));
 
     QCOMPARE(problems, QStringList());
     for (const QByteArray& name : emptied)
-        QCOMPARE(shown(name), QString());
+        QCOMPARE(shown(form, controlNamed(name)), QString());
     QCOMPARE(ok == "Command2" ? form.text("Text6") : form.caption("Label19"), otherBefore);
-    QCOMPARE(form.text("Text8"), QStringLiteral("4"));
-    QVERIFY(form.text("Text11").endsWith(QStringLiteral("في منتصفيهما")));
-    QVERIFY(s.faults.empty());
+    QCOMPARE(form.text("Text8"), u"4"_s);
+    QVERIFY(form.text("Text11").endsWith(u"في منتصفيهما"_s));
+    QCOMPARE(faultNames(s.faults), QStringList());
 
     // Empty boxes read as 0: after the perimeter clear Text7 holds "" rather than six blanks.
-    s.click(form, control(ok));
-    QVERIFY(s.faults.empty());
-    QCOMPARE(shown(emptied.first()), resultAfter);
+    s.click(form, controlNamed(ok));
+    QCOMPARE(faultNames(s.faults), QStringList());
+    QCOMPARE(shown(form, controlNamed(emptied.first())), resultAfter);
 }
 
-void TestSquare::backToMenuForgetsEverything()
+void tst_Square::backToMenuForgetsEverything()
 {
     Session s;
     ui::Form& form = openFromMenu(s);
-    s.type(form, "Text4", QStringLiteral("3"));
-    s.type(form, "Text5", QStringLiteral("5"));
-    s.type(form, "Text7", QStringLiteral("2"));
-    Session::preset(form, "Text8", QStringLiteral("9"));
+    s.type(form, "Text4", u"3"_s);
+    s.type(form, "Text5", u"5"_s);
+    s.type(form, "Text7", u"2"_s);
+    Session::preset(form, "Text8", u"9"_s);
     s.click(form, "Command2");
     s.click(form, "Command4");
 
@@ -377,5 +339,5 @@ void TestSquare::backToMenuForgetsEverything()
     verifyNewWindow(s, again);
 }
 
-QTEST_MAIN(TestSquare)
+QTEST_MAIN(tst_Square)
 #include "tst_square.moc"

@@ -1,0 +1,26 @@
+#pragma once
+// Controls named at run time, as test data names them, and what they show.
+
+#include "ui/form.h"
+#include "ui/storedlayout.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <string_view>
+
+// A control named as the layout tables write it, "Text4" or "Text10(0)", from
+// a QByteArray column of test data. ui::ControlName only views its text, so the
+// text is kept here for the whole run: the name never outlives it, whatever
+// became of the row it came from.
+ui::ControlName controlNamed(QByteArrayView written);
+
+// A control's name as the layout tables write it, "Text10(0)", for messages.
+QString writtenName(ui::ControlName control);
+
+QString fromUtf8(std::string_view text);
+
+// What a control shows now: a box's text or a label's caption, whichever the
+// window's table says it is; a name the window lacks shows as such, never as
+// an empty text that a test would take for a cleared one.
+QString shown(const ui::Form& form, ui::ControlName control);

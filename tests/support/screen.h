@@ -1,0 +1,23 @@
+#pragma once
+// Windows standing on the screen, and the pixels they paint.
+
+#include "support/session.h"
+
+#include <QImage>
+#include <QRect>
+
+class QWidget;
+
+// At 96 dpi a pixel is exactly 15 twips, and every stored value is a multiple of 15.
+inline constexpr int kTwips = 15;
+
+// A row's rectangle in pixels at 96 dpi.
+QRect pixelsOf(const ui::ControlRow& row);
+
+// What a widget paints, its children included, in one pixel format for comparing.
+QImage render(QWidget& widget);
+
+// Shows a window through the navigator and waits until it stands on the
+// screen at its final size: a maximized window grows only once it is shown.
+// Null if it never does.
+ui::Form* openOnScreen(Session& s, ui::WindowId name);
