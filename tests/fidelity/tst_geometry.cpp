@@ -16,14 +16,17 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -366,6 +369,28 @@ public:
     QPoint textOrigin() const { return cursorRect().topLeft(); }
 };
 
+// The same for a button, which centres its caption in its contents and cuts
+// it off there.
+class ButtonTwin : public QPushButton {
+public:
+    explicit ButtonTwin(const QPushButton& button)
+    {
+        setFont(button.font());
+        setLayoutDirection(button.layoutDirection());
+        setText(button.text());
+        setAutoDefault(button.autoDefault());
+        setPalette(button.palette());
+        resize(button.size());
+    }
+
+    QRect textArea() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
+};
+
 // Ink as a mask over a rectangle of the window: a pixel is ink where the text
 // changed it.
 struct Ink {
@@ -434,39 +459,79 @@ Ink labelInk(const ui::Form& form, const ControlRow& row, const QString& caption
     return inkBetween(with, without, textRect.topLeft() - QPoint(room, room));
 }
 
+// Whether ink carried onto a control is exactly what its text changes inside
+// the area where the control lets it paint.
+bool matchesWhatShows(const Ink& ink, const QRect& area, const QImage& with, const QImage& without)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ink.at(QPoint(x, y)) != (with.pixel(x, y) != without.pixel(x, y)))
+                return false;
+    return true;
+}
+
+QImage renderWithText(QWidget& widget, const std::function<void(const QString&)>& setText, const QString& text)
+{
+    setText(text);
+    QImage image(widget.size(), QImage::Format_RGB32);
+    widget.render(&image);
+    return image;
+}
+
 // A box's ink where the box puts it. A twin of the box, three times its size,
 // draws the text by the line edit's own paint code and nowhere cut; since a
 // line edit centres its text vertically and places it horizontally by its
 // cursor, the difference of the two text origins (read after a paint, which
 // is when a line edit decides its scrolling) carries the twin's ink onto the
-// box. Whether that holds is checked on the box itself: inside its text area
-// the carried ink must be exactly the pixels its text changes. Empty if not.
+// box. Whether that holds is checked on a twin of the box's own size: inside
+// its text area the carried ink must be exactly the pixels its text changes.
+// Empty if not.
 std::optional<Ink> boxInk(const QLineEdit& box, QRect* textArea)
 {
     BoxTwin twin(box);
     *textArea = twin.textArea();
     const QString text = twin.text();
-    const auto render = [&](const QString& shown) {
+    const auto setText = [&](const QString& shown) {
         twin.setText(shown);
         twin.setCursorPosition(std::min(box.cursorPosition(), int(shown.size())));
-        QImage image(twin.size(), QImage::Format_RGB32);
-        twin.render(&image);
-        return image;
     };
-    const QImage shownWith = render(text);
+    const QImage shownWith = renderWithText(twin, setText, text);
     const QPoint origin = twin.textOrigin();
-    const QImage shownWithout = render(QString());
+    const QImage shownWithout = renderWithText(twin, setText, QString());
 
     twin.resize(box.size() * 3);
-    const QImage with = render(text);
+    const QImage with = renderWithText(twin, setText, text);
     const QPoint twinOrigin = twin.textOrigin();
-    Ink ink = inkBetween(with, render(QString()), origin - twinOrigin);
-    for (int y = textArea->top(); y <= textArea->bottom(); ++y)
-        for (int x = textArea->left(); x <= textArea->right(); ++x)
-            if (ink.at(QPoint(x, y)) != (shownWith.pixel(x, y) != shownWithout.pixel(x, y)))
-                return std::nullopt;
+    Ink ink = inkBetween(with, renderWithText(twin, setText, QString()), origin - twinOrigin);
+    if (!matchesWhatShows(ink, *textArea, shownWith, shownWithout))
+        return std::nullopt;
     ink.frame.translate(box.geometry().topLeft());
     textArea->translate(box.geometry().topLeft());
+    return ink;
+}
+
+// A button's ink, the same way: a button centres its caption in its contents,
+// which grow evenly on all sides with the button, so the centres of the two
+// contents carry the twin's ink onto the button.
+std::optional<Ink> buttonInk(const QPushButton& button, QRect* textArea)
+{
+    ButtonTwin twin(button);
+    *textArea = twin.textArea();
+    const QString text = twin.text();
+    const auto setText = [&](const QString& shown) { twin.setText(shown); };
+    const QImage shownWith = renderWithText(twin, setText, text);
+    const QImage shownWithout = renderWithText(twin, setText, QString());
+
+    twin.resize(button.size() * 3);
+    const QRect twinArea = twin.textArea();
+    // Both sizes differ by an even number of pixels, so the halves are exact.
+    const QPoint shift = twinArea.topLeft() - textArea->topLeft()
+        + QPoint(twinArea.width() - textArea->width(), twinArea.height() - textArea->height()) / 2;
+    Ink ink = inkBetween(renderWithText(twin, setText, text), renderWithText(twin, setText, QString()), -shift);
+    if (!matchesWhatShows(ink, *textArea, shownWith, shownWithout))
+        return std::nullopt;
+    ink.frame.translate(button.geometry().topLeft());
+    textArea->translate(button.geometry().topLeft());
     return ink;
 }
 
@@ -694,10 +759,11 @@ void tst_Geometry::overlapsStackByStoredNumber()
     QVERIFY2(observed > 0, "nothing in the overlap tells which control lies in front");
 }
 
-// The ink of every caption and box text, as laid out, lies inside where its
-// control lets it paint (a label's rectangle, within its border if it has one;
-// a box's frame), and nothing stacked in front hides it: a taller or wider
-// face than the family it stands for cuts letters off without any other sign.
+// The ink of every label, box and button text, as laid out, lies inside where
+// its control lets it paint (a label's rectangle, within its border if it has
+// one; a box's frame; a button's bevel), and nothing stacked in front hides it:
+// a taller or wider face than the family it stands for cuts letters off
+// without any other sign.
 // Overlaps the windows are known for are left to the test above.
 void tst_Geometry::textInkStaysInSight()
 {
@@ -728,6 +794,13 @@ void tst_Geometry::textInkStaysInSight()
             const std::optional<Ink> found = boxInk(*box, &area);
             QVERIFY2(found, qPrintable(nameOf(row) + QStringLiteral(": the box does not place its text as its twin does")));
             ink = *found;
+        } else if (row.kind == ControlKind::CommandButton) {
+            const auto* button = qobject_cast<const QPushButton*>(form.widget(row.control));
+            QVERIFY(button);
+            QCOMPARE(button->geometry(), rect);
+            const std::optional<Ink> found = buttonInk(*button, &area);
+            QVERIFY2(found, qPrintable(nameOf(row) + QStringLiteral(": the button does not place its caption as its twin does")));
+            ink = *found;
         } else {
             continue;
         }
@@ -742,7 +815,7 @@ void tst_Geometry::textInkStaysInSight()
         // Boxes and buttons lie in front of every label, and an opaque label in
         // front of any label with a higher number. Which of two overlapping
         // widgets lies in front is the toolkit's, so any other widget over a
-        // box's text hides it.
+        // box's or button's text hides it.
         for (const ControlRow& other : rows) {
             if (&other == &row)
                 continue;
