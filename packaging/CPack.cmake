@@ -22,6 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # here; without them Arabic would be drawn with borrowed glyphs or boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arabeyes, fonts-kacst, fonts-noto-core, fonts-dejavu-core, fonts-hosny-amiri")
+    "fonts-arabeyes, fonts-kacst, fonts-kacst-one, fonts-noto-core, fonts-dejavu-core, fonts-hosny-amiri, fonts-sil-lateef, fonts-liberation2")
 
 include(CPack)

@@ -5,7 +5,8 @@
 ZELVANI_PACKAGES=(
     g++ make cmake
     qt6-base-dev
-    fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
+    fonts-arabeyes fonts-kacst fonts-kacst-one fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
+    fonts-sil-lateef fonts-liberation2
 )
 
 # What the packaging tests run: the freedesktop validators, the shared-library
