@@ -23,6 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # own words (message box buttons, a text box's menu) come from its translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arabeyes, fonts-kacst, fonts-noto-core, fonts-dejavu-core, fonts-hosny-amiri, qt6-translations-l10n")
+    "fonts-arabeyes, fonts-kacst, fonts-kacst-one, fonts-noto-core, fonts-dejavu-core, fonts-hosny-amiri, fonts-sil-lateef, fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)

@@ -78,7 +78,8 @@ echo "built $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Fonts and Qt's translations are named by hand, Qt must come from the shared-library scan.
-for package in fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri qt6-translations-l10n \
+for package in fonts-arabeyes fonts-kacst fonts-kacst-one fonts-noto-core fonts-dejavu-core fonts-hosny-amiri \
+               fonts-sil-lateef fonts-liberation2 qt6-translations-l10n \
                libqt6widgets6 libqt6gui6 libqt6core6; do
     grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "the package does not depend on $package"
 done

@@ -6,7 +6,8 @@
 ZELVANI_PACKAGES=(
     g++ make cmake
     qt6-base-dev qt6-translations-l10n
-    fonts-arabeyes fonts-kacst fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
+    fonts-arabeyes fonts-kacst fonts-kacst-one fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
+    fonts-sil-lateef fonts-liberation2
 )
 
 # What the packaging tests run: the freedesktop validators, the shared-library

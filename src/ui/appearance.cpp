@@ -18,20 +18,35 @@
 namespace ui {
 namespace {
 
-// Layout family -> installed faces, nearest in spirit first. DejaVu Sans comes
-// last everywhere because it covers Arabic as well as "=", "×" and "+", so no
+// Layout family -> installed faces, nearest in spirit first among those whose
+// letters fit where the layouts put them: a face as wide as the family it
+// stands for can still be taller and lose its feet to the label's bottom
+// edge, or wider and slide under the control in front. DejaVu Sans comes last
+// everywhere because it covers Arabic as well as "=", "×" and "+", so no
 // character of any caption can fall back to a box.
 struct FontMapping {
     const char* family;
     const char* faces[3];
 };
 constexpr FontMapping kFontMappings[] = {
-    {"AL-Hor", {"AlHor", "Noto Naskh Arabic", "DejaVu Sans"}},
+    // AlHor, nearest in spirit, sets the parallelogram's title wider than the
+    // definition in front of it leaves visible; Lateef sets it narrower.
+    {"AL-Hor", {"Lateef", "DejaVu Sans"}},
     {"Al-Hadith2", {"Tholoth", "Amiri", "DejaVu Sans"}},
-    {"Shurooq 03", {"Rasheeq", "KacstTitle", "DejaVu Sans"}},
+    // Rasheeq's "هل تعلم؟؟" reaches below its box; KacstOne is as heavy and
+    // shallower.
+    {"Shurooq 03", {"KacstOne", "DejaVu Sans"}},
     {"AL-Mohanad Bold", {"KacstBook", "Noto Naskh Arabic", "DejaVu Sans"}},
     {"Simplified Arabic", {"Amiri", "KacstOffice", "DejaVu Sans"}},
-    {"MS Sans Serif", {"Noto Sans", "Amiri", "DejaVu Sans"}},
+    // The 18 pt digits and signs stand in labels hardly taller than their
+    // line: Liberation Sans is about as wide as Noto Sans and has a lower
+    // ascent. Arabic in this family is small text set against the edges of
+    // its labels, where Amiri's swashes reach a pixel or two beyond them.
+    // Of the faces that keep within their advances, most lose their hamzas
+    // at 8.25 pt (the figures' vertex "أ" among them), run past the ends of
+    // the back button, or stand their letters away from the edge they are
+    // aligned to; Rasheeq, plain at that size, does none of these.
+    {"MS Sans Serif", {"Liberation Sans", "Rasheeq", "DejaVu Sans"}},
 };
 
 // WCAG's relative luminance of a colour, and the contrast ratio of two.

@@ -72,6 +72,34 @@ QRect lineBounds(QPoint from, QPoint to, int width)
 
 }  // namespace
 
+QRect captionRect(const QRect& labelRect, const Appearance& look)
+{
+    return look.singleBorder ? labelRect.adjusted(2, 2, -2, -2) : labelRect;
+}
+
+std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,
+    const QPaintDevice* device)
+{
+    // Laid out line by line here rather than by QPainter::drawText, which
+    // places right-to-left lines that end in blanks too far from the right edge.
+    auto layout = std::make_shared<QTextLayout>(caption, fontOf(look.font), device);
+    // Keeps the shaped glyphs: without it every paint shapes the caption again.
+    layout->setCacheEnabled(true);
+    QTextOption option(horizontalAlignment(look.alignment));
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    return layout;
+}
+
 Canvas::Canvas(Form& form)
     : QWidget(&form),
       m_form(form),
@@ -157,11 +185,9 @@ void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
     const Appearance& look = row.look;
     if (!look.transparentBack)
         painter.fillRect(box, colourOf(look.back, SystemColour::ButtonFace));
-    QRect textBox = box;
-    if (look.singleBorder) {
+    if (look.singleBorder)
         qDrawWinPanel(&painter, box, palette(), /*sunken=*/true);
-        textBox = box.adjusted(2, 2, -2, -2);
-    }
+    const QRect textBox = captionRect(box, look);
     if (m_form.currentCaption(index).isEmpty())
         return;
 
@@ -194,25 +220,8 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
 
 std::shared_ptr<QTextLayout> Canvas::layOut(int index, const QRect& textBox) const
 {
-    // Laid out line by line here rather than by QPainter::drawText, which
-    // places right-to-left lines that end in blanks too far from the right edge.
     const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
-    auto cached = std::make_shared<QTextLayout>(m_form.currentCaption(index), fontOf(row.look.font), this);
-    // Keeps the shaped glyphs: without it every paint shapes the caption again.
-    cached->setCacheEnabled(true);
-    QTextOption option(horizontalAlignment(row.look.alignment));
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    cached->setTextOption(option);
-    cached->beginLayout();
-    qreal y = 0;
-    for (QTextLine line = cached->createLine(); line.isValid(); line = cached->createLine()) {
-        line.setLineWidth(textBox.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    cached->endLayout();
-    return cached;
+    return layOutCaption(m_form.currentCaption(index), row.look, textBox.width(), this);
 }
 
 void Canvas::paintLine(QPainter& painter, const ControlRow& row) const

@@ -9,12 +9,23 @@
 #include <memory>
 #include <vector>
 
+class QPaintDevice;
 class QTextLayout;
+class QString;
 
 namespace ui {
 
 class Form;
+struct Appearance;
 struct ControlRow;
+
+// Where a label's caption may paint: inside its border if it has one.
+QRect captionRect(const QRect& labelRect, const Appearance& look);
+// A caption laid out as the canvas paints it, its first line at the top of a
+// caption rectangle that wide, for a device of the window's dpi. Shared with
+// the tests, so that what they measure is what the pupil sees.
+std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,
+    const QPaintDevice* device);
 
 class Canvas : public QWidget {
     Q_OBJECT

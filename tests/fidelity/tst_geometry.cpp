@@ -3,19 +3,33 @@
 // its rows alone, as plain rectangles and runs of pixels in stored order, and
 // the real window must match it wherever the model can tell what a pixel is.
 // Captions are checked by what taking them away changes, and the overlaps the
-// windows are known for by filling the labels with solid probe text.
+// windows are known for by filling the labels with solid probe text. The ink
+// of every text, measured unclipped, must stand where it can be seen.
 
 #include "support/controls.h"
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/appearance.h"
+#include "ui/box.h"
+#include "ui/canvas.h"
 #include "windows/windows.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QRegion>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 using ui::ControlKind;
@@ -260,6 +274,250 @@ void saveForInspection(const QImage& image, const QString& name)
         image.save(name + QStringLiteral(".png"));
 }
 
+// The overlaps the windows are known for, the front control first.
+struct ExplainedOverlap {
+    const char* window;
+    WindowId name;
+    const char* front;
+    const char* back;
+};
+constexpr ExplainedOverlap kExplainedOverlaps[] = {
+    // The description reaches over the edges of three button frames.
+    {"menu", WindowId::Menu, "Label2", "Label1(1)"},
+    {"menu", WindowId::Menu, "Label2", "Label1(2)"},
+    {"menu", WindowId::Menu, "Label2", "Label1(3)"},
+    // The definition's box against the headings at its two ends.
+    {"rectangle", WindowId::Rectangle, "Label10", "Label12"},
+    {"rectangle", WindowId::Rectangle, "Label12", "Label11"},
+    {"square", WindowId::Square, "Label10", "Label12"},
+    {"square", WindowId::Square, "Label1(1)", "Label12"},
+    {"square", WindowId::Square, "Label1(4)", "Label12"},
+    {"rhombus", WindowId::Rhombus, "Label12", "Label10"},
+    {"parallelogram", WindowId::Parallelogram, "Label10", "Label12"},
+    // A bordered label lying exactly under a box.
+    {"rhombus", WindowId::Rhombus, "Text15", "Label18"},
+};
+
+bool explained(WindowId window, const ControlRow& front, const ControlRow& back)
+{
+    for (const ExplainedOverlap& o : kExplainedOverlaps)
+        if (o.name == window && front.control == controlNamed(o.front) && back.control == controlNamed(o.back))
+            return true;
+    return false;
+}
+
+// A box's twin, to ask the line edit where it lets text paint and to draw its
+// text where nothing clips it.
+class BoxTwin : public ui::Box {
+public:
+    explicit BoxTwin(const QLineEdit& box) : ui::Box(box.layoutDirection() == Qt::RightToLeft, nullptr)
+    {
+        setFont(box.font());
+        setText(box.text());
+        setAlignment(box.alignment());
+        setReadOnly(box.isReadOnly());
+        setPalette(box.palette());
+        setTextMargins(box.textMargins());
+        resize(box.size());
+        setCursorPosition(box.cursorPosition());
+    }
+
+    // The line edit clips its text to its contents less its text margins.
+    QRect textArea() const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    }
+
+    // Where the text stands, as of the last paint.
+    QPoint textOrigin() const { return cursorRect().topLeft(); }
+};
+
+// The same for a button, which centres its caption in its contents and cuts
+// it off there.
+class ButtonTwin : public QPushButton {
+public:
+    explicit ButtonTwin(const QPushButton& button)
+    {
+        setFont(button.font());
+        setLayoutDirection(button.layoutDirection());
+        setText(button.text());
+        setAutoDefault(button.autoDefault());
+        setPalette(button.palette());
+        resize(button.size());
+    }
+
+    QRect textArea() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
+};
+
+// Ink as a mask over a rectangle of the window: a pixel is ink where the text
+// changed it.
+struct Ink {
+    QRect frame;  // where the mask lies, in window pixels
+    QImage mask;  // 8-bit, not 0 where ink
+
+    bool at(QPoint p) const
+    {
+        return frame.contains(p) && mask.constScanLine(p.y() - frame.top())[p.x() - frame.left()] != 0;
+    }
+
+    QRect bounds() const
+    {
+        QRect r;
+        for (int y = 0; y < mask.height(); ++y) {
+            const uchar* line = mask.constScanLine(y);
+            for (int x = 0; x < mask.width(); ++x)
+                if (line[x])
+                    r |= QRect(x, y, 1, 1);
+        }
+        return r.translated(frame.topLeft());
+    }
+
+    // The part of the ink lying in a rectangle of the window.
+    QRect boundsWithin(const QRect& area) const
+    {
+        QRect r;
+        const QRect local = area.intersected(frame).translated(-frame.topLeft());
+        for (int y = local.top(); y <= local.bottom(); ++y) {
+            const uchar* line = mask.constScanLine(y);
+            for (int x = local.left(); x <= local.right(); ++x)
+                if (line[x])
+                    r |= QRect(x, y, 1, 1);
+        }
+        return r.translated(frame.topLeft());
+    }
+};
+
+Ink inkBetween(const QImage& with, const QImage& without, QPoint at)
+{
+    Ink ink{QRect(at, with.size()), QImage(with.size(), QImage::Format_Grayscale8)};
+    for (int y = 0; y < with.height(); ++y) {
+        uchar* line = ink.mask.scanLine(y);
+        for (int x = 0; x < with.width(); ++x)
+            line[x] = with.pixel(x, y) != without.pixel(x, y) ? 255 : 0;
+    }
+    return ink;
+}
+
+// A caption's ink: laid out by the canvas's own code, drawn unclipped with a
+// line's height of room all round, so that whatever the label cuts off shows.
+Ink labelInk(const ui::Form& form, const ControlRow& row, const QString& caption, const QRect& textRect)
+{
+    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form);
+    const int room = QFontMetrics(ui::fontOf(row.look.font), &form).height();
+    const QSize size(textRect.width() + 2 * room,
+                     std::max(textRect.height(), int(std::ceil(layout->boundingRect().bottom()))) + 2 * room);
+    QImage with(size, QImage::Format_RGB32), without(size, QImage::Format_RGB32);
+    with.fill(Qt::white);
+    without.fill(Qt::white);
+    {
+        QPainter painter(&with);
+        painter.setPen(Qt::black);
+        layout->draw(&painter, QPointF(room, room));
+    }
+    return inkBetween(with, without, textRect.topLeft() - QPoint(room, room));
+}
+
+// Whether ink carried onto a control is exactly what its text changes inside
+// the area where the control lets it paint.
+bool matchesWhatShows(const Ink& ink, const QRect& area, const QImage& with, const QImage& without)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ink.at(QPoint(x, y)) != (with.pixel(x, y) != without.pixel(x, y)))
+                return false;
+    return true;
+}
+
+QImage renderWithText(QWidget& widget, const std::function<void(const QString&)>& setText, const QString& text)
+{
+    setText(text);
+    QImage image(widget.size(), QImage::Format_RGB32);
+    widget.render(&image);
+    return image;
+}
+
+// A box's ink where the box puts it. A twin of the box, three times its size,
+// draws the text by the line edit's own paint code and nowhere cut; since a
+// line edit centres its text vertically and places it horizontally by its
+// cursor, the difference of the two text origins (read after a paint, which
+// is when a line edit decides its scrolling) carries the twin's ink onto the
+// box. Whether that holds is checked on a twin of the box's own size: inside
+// its text area the carried ink must be exactly the pixels its text changes.
+// Empty if not.
+std::optional<Ink> boxInk(const QLineEdit& box, QRect* textArea)
+{
+    BoxTwin twin(box);
+    *textArea = twin.textArea();
+    const QString text = twin.text();
+    const auto setText = [&](const QString& shown) {
+        twin.setText(shown);
+        twin.setCursorPosition(std::min(box.cursorPosition(), int(shown.size())));
+    };
+    const QImage shownWith = renderWithText(twin, setText, text);
+    const QPoint origin = twin.textOrigin();
+    const QImage shownWithout = renderWithText(twin, setText, QString());
+
+    twin.resize(box.size() * 3);
+    const QImage with = renderWithText(twin, setText, text);
+    const QPoint twinOrigin = twin.textOrigin();
+    Ink ink = inkBetween(with, renderWithText(twin, setText, QString()), origin - twinOrigin);
+    if (!matchesWhatShows(ink, *textArea, shownWith, shownWithout))
+        return std::nullopt;
+    ink.frame.translate(box.geometry().topLeft());
+    textArea->translate(box.geometry().topLeft());
+    return ink;
+}
+
+// A button's ink, the same way: a button centres its caption in its contents,
+// which grow evenly on all sides with the button, so the centres of the two
+// contents carry the twin's ink onto the button.
+std::optional<Ink> buttonInk(const QPushButton& button, QRect* textArea)
+{
+    ButtonTwin twin(button);
+    *textArea = twin.textArea();
+    const QString text = twin.text();
+    const auto setText = [&](const QString& shown) { twin.setText(shown); };
+    const QImage shownWith = renderWithText(twin, setText, text);
+    const QImage shownWithout = renderWithText(twin, setText, QString());
+
+    twin.resize(button.size() * 3);
+    const QRect twinArea = twin.textArea();
+    // Both sizes differ by an even number of pixels, so the halves are exact.
+    const QPoint shift = twinArea.topLeft() - textArea->topLeft()
+        + QPoint(twinArea.width() - textArea->width(), twinArea.height() - textArea->height()) / 2;
+    Ink ink = inkBetween(renderWithText(twin, setText, text), renderWithText(twin, setText, QString()), -shift);
+    if (!matchesWhatShows(ink, *textArea, shownWith, shownWithout))
+        return std::nullopt;
+    ink.frame.translate(button.geometry().topLeft());
+    textArea->translate(button.geometry().topLeft());
+    return ink;
+}
+
+QString span(int from, int to)
+{
+    return QStringLiteral("%1..%2").arg(from).arg(to);
+}
+
+// Where ink leaves an area: "ink 3..27 beyond 0..25", across or down, in
+// pixels from the control's top left corner, the ends exclusive.
+QString beyond(const QRect& ink, const QRect& area, QPoint corner)
+{
+    const QRect i = ink.translated(-corner), a = area.translated(-corner);
+    QStringList out;
+    if (i.left() < a.left() || i.right() > a.right())
+        out << QStringLiteral("ink x %1 beyond %2").arg(span(i.left(), i.right() + 1), span(a.left(), a.right() + 1));
+    if (i.top() < a.top() || i.bottom() > a.bottom())
+        out << QStringLiteral("ink y %1 beyond %2").arg(span(i.top(), i.bottom() + 1), span(a.top(), a.bottom() + 1));
+    return out.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 class tst_Geometry : public QObject {
@@ -274,6 +532,8 @@ private slots:
     void captionsStayInsideTheirLabels();
     void overlapsStackByStoredNumber_data();
     void overlapsStackByStoredNumber();
+    void textInkStaysInSight_data() { addWindowRows(/*withAbout=*/false); }
+    void textInkStaysInSight();
 };
 
 void tst_Geometry::windows_data()
@@ -397,20 +657,9 @@ void tst_Geometry::overlapsStackByStoredNumber_data()
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<QByteArray>("front");
     QTest::addColumn<QByteArray>("back");
-    // The description reaches over the edges of three button frames.
-    QTest::newRow("menu Label2 over Label1(1)") << WindowId::Menu << QByteArray("Label2") << QByteArray("Label1(1)");
-    QTest::newRow("menu Label2 over Label1(2)") << WindowId::Menu << QByteArray("Label2") << QByteArray("Label1(2)");
-    QTest::newRow("menu Label2 over Label1(3)") << WindowId::Menu << QByteArray("Label2") << QByteArray("Label1(3)");
-    // The definition's box against the headings at its two ends.
-    QTest::newRow("rectangle Label10 over Label12") << WindowId::Rectangle << QByteArray("Label10") << QByteArray("Label12");
-    QTest::newRow("rectangle Label12 over Label11") << WindowId::Rectangle << QByteArray("Label12") << QByteArray("Label11");
-    QTest::newRow("square Label10 over Label12") << WindowId::Square << QByteArray("Label10") << QByteArray("Label12");
-    QTest::newRow("square Label1(1) over Label12") << WindowId::Square << QByteArray("Label1(1)") << QByteArray("Label12");
-    QTest::newRow("square Label1(4) over Label12") << WindowId::Square << QByteArray("Label1(4)") << QByteArray("Label12");
-    QTest::newRow("rhombus Label12 over Label10") << WindowId::Rhombus << QByteArray("Label12") << QByteArray("Label10");
-    QTest::newRow("parallelogram Label10 over Label12") << WindowId::Parallelogram << QByteArray("Label10") << QByteArray("Label12");
-    // A bordered label lying exactly under a box.
-    QTest::newRow("rhombus Text15 over Label18") << WindowId::Rhombus << QByteArray("Text15") << QByteArray("Label18");
+    for (const ExplainedOverlap& o : kExplainedOverlaps)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 over %3").arg(QLatin1String(o.window), QLatin1String(o.front), QLatin1String(o.back))))
+            << o.name << QByteArray(o.front) << QByteArray(o.back);
 }
 
 // Where two controls overlap and nothing else lies in front of them, the back
@@ -473,6 +722,82 @@ void tst_Geometry::overlapsStackByStoredNumber()
         observed += paints;
     }
     QVERIFY2(observed > 0, "nothing in the overlap tells which control lies in front");
+}
+
+// The ink of every label, box and button text, as laid out, lies inside where
+// its control lets it paint (a label's rectangle, within its border if it has
+// one; a box's frame; a button's bevel), and nothing stacked in front hides it:
+// a taller or wider face than the family it stands for cuts letters off
+// without any other sign.
+// Overlaps the windows are known for are left to the test above.
+void tst_Geometry::textInkStaysInSight()
+{
+    QFETCH(WindowId, name);
+    Session s;
+    ui::Form* window = openOnScreen(s, name);
+    QVERIFY(window);
+    ui::Form& form = *window;
+    const QString windowName = QString::fromLatin1(QTest::currentDataTag());
+    const auto& rows = form.layout().controls;
+    QStringList faults;
+    int inked = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ControlRow& row = rows[i];
+        const QRect rect = form.pixelRect(row);
+        Ink ink;
+        QRect area;
+        if (row.kind == ControlKind::Label) {
+            const QString caption = form.currentCaption(int(i));
+            if (caption.isEmpty())
+                continue;
+            area = ui::captionRect(rect, row.look);
+            ink = labelInk(form, row, caption, area);
+        } else if (row.kind == ControlKind::TextBox) {
+            const auto* box = qobject_cast<const QLineEdit*>(form.widget(row.control));
+            QVERIFY(box);
+            QCOMPARE(box->geometry(), rect);
+            const std::optional<Ink> found = boxInk(*box, &area);
+            QVERIFY2(found, qPrintable(writtenName(row.control) + QStringLiteral(": the box does not place its text as its twin does")));
+            ink = *found;
+        } else if (row.kind == ControlKind::CommandButton) {
+            const auto* button = qobject_cast<const QPushButton*>(form.widget(row.control));
+            QVERIFY(button);
+            QCOMPARE(button->geometry(), rect);
+            const std::optional<Ink> found = buttonInk(*button, &area);
+            QVERIFY2(found, qPrintable(writtenName(row.control) + QStringLiteral(": the button does not place its caption as its twin does")));
+            ink = *found;
+        } else {
+            continue;
+        }
+        const QRect bounds = ink.bounds();
+        if (bounds.isEmpty())
+            continue;  // blanks only
+        ++inked;
+        const QString where = QStringLiteral("%1 %2: ").arg(windowName, writtenName(row.control));
+        if (!area.contains(bounds))
+            faults << where + beyond(bounds, area, rect.topLeft());
+
+        // Boxes and buttons lie in front of every label, and an opaque label in
+        // front of any label with a higher number. Which of two overlapping
+        // widgets lies in front is the toolkit's, so any other widget over a
+        // box's or button's text hides it.
+        for (const ControlRow& other : rows) {
+            if (&other == &row)
+                continue;
+            const bool inFront = isWidget(other)
+                || (row.kind == ControlKind::Label && other.kind == ControlKind::Label && !other.look.transparentBack
+                    && other.number < row.number);
+            if (!inFront || explained(name, other, row))
+                continue;
+            const QRect hidden = ink.boundsWithin(form.pixelRect(other));
+            if (!hidden.isEmpty())
+                faults << where + QStringLiteral("ink x %1, y %2 under %3")
+                                      .arg(span(hidden.left() - rect.left(), hidden.right() + 1 - rect.left()),
+                                           span(hidden.top() - rect.top(), hidden.bottom() + 1 - rect.top()), writtenName(other.control));
+        }
+    }
+    QVERIFY2(inked > 0, "no control shows any text");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_Geometry)
