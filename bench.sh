@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages "${ZELVANI_PACKAGES[@]}"
-cmake -S . -B build-bench -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release >/dev/null
 # The benchmarks and what they link, not the tests.
-make -C build-bench/bench -j"$(nproc)" >/dev/null
+configure_preset bench
+cmake --build --preset bench -j"$(nproc)" >/dev/null
 
 # Qt complains on every start without a private runtime folder; give it one.
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages "${ZELVANI_PACKAGES[@]}"
-build_program build
+build_program default
 exec build/src/zelvani

@@ -4,22 +4,23 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages "${ZELVANI_PACKAGES[@]}" "${ZELVANI_TEST_PACKAGES[@]}"
-build_program build
+build_program default
 export QT_QPA_PLATFORM=offscreen
 # Qt complains on every start without a private runtime folder; give it one.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --preset default -j"$(nproc)"
 
 # The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer, in a Debug build of their own. Only the test programs and the
-# program the screen-reader walk starts are built; the packaging test checks
-# files, not memory, and is left out.
-cmake -S . -B build-asan -DZELVANI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-mapfile -t sanitized < <(ctest --test-dir build-asan -N | awk '$1 == "Test" && $3 ~ /^tst_/ { print $3 }')
-cmake --build build-asan -j"$(nproc)" --target zelvani "${sanitized[@]}"
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^package$'
+# LeakSanitizer, in a Debug build of their own made with clang, so the program
+# is also known to build warning-free with a second compiler. Only the test
+# programs and the program the screen-reader walk starts are built; the
+# packaging test checks files, not memory, and is left out.
+configure_preset asan
+mapfile -t sanitized < <(ctest --preset asan -N | awk '$1 == "Test" && $3 ~ /^tst_/ { print $3 }')
+cmake --build --preset asan -j"$(nproc)" --target zelvani "${sanitized[@]}"
+ctest --preset asan -j"$(nproc)"
 
 # The fuzz targets of the number rules, twenty seconds each over the seed corpus.
 fuzz/run.sh 20

@@ -14,7 +14,9 @@ seconds=${1:-15}
 build=${ZELVANI_FUZZ_BUILD:-build-fuzz}
 targets=(lenient strict texts)
 
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# fuzz/ is a project of its own, with its own CMakePresets.json. Afresh, as
+# scripts/common.sh explains.
+cmake -S fuzz --preset fuzz -B "$build" --fresh >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 work=$(mktemp -d)

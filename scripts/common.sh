@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Shared by run.sh, test.sh and bench.sh: install what is missing, then configure and build.
 # Everything comes from Debian's packages; nothing is downloaded at build time.
 
 # Compiler, build tools, Qt with its Arabic translations, and the Arabic faces
@@ -37,9 +37,16 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Configures one of the presets in CMakePresets.json, afresh each time, which
+# costs a second or two and rebuilds nothing. A folder configured before with
+# another compiler is otherwise started over by CMake itself, which keeps the
+# new compiler and drops the preset's other settings: a sanitizer build would
+# quietly lose its sanitizers.
+configure_preset() {
+    cmake --preset "$1" --fresh >/dev/null
+}
+
 build_program() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    configure_preset "$1"
+    cmake --build --preset "$1" -j"$(nproc)"
 }
