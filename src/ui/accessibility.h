@@ -33,6 +33,13 @@ void installAccessibility();
 // a control that shows nothing to a sighted pupil either.
 void hideFromScreenReaders(QWidget* widget);
 
+// Has a listening screen reader say `text` now, beside the focused widget
+// `focus`, without moving the focus. Qt of this version has no announcements,
+// and sends a changed name or description in a form Orca cannot read; what
+// readers do speak is text that appears, selected, in a text object under the
+// focused one. So the text appears in an unseen read-only text object there.
+void tellScreenReader(QWidget* focus, const QString& text);
+
 // Whether a screen reader listens (Qt's platform says so, or accessibility was
 // switched on and not off since).
 bool screenReaderOn();

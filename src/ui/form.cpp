@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -157,8 +158,12 @@ void Form::build(const FormDefinition& definition)
             if (binding != definition.clicks.end()) {
                 const ClickHandler handler = binding->handler;
                 const int index = row.control.index;
-                connect(button, &QPushButton::clicked, this,
-                        [this, handler, index] { m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); }); });
+                connect(button, &QPushButton::clicked, this, [this, button, handler, index] {
+                    m_announcement.clear();
+                    m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
+                    if (!m_unloading)
+                        tellScreenReader(button, m_announcement);
+                });
             }
             widget = button;
         }
@@ -317,6 +322,17 @@ QString Form::caption(ControlName label) const
     return row >= 0 && m_layout.controls[std::size_t(row)].kind == ControlKind::Label ? m_captions[std::size_t(row)] : QString();
 }
 
+void Form::announce(const QString& text)
+{
+    m_announcement = text;
+}
+
+QString Form::spokenText(BoxControl box) const
+{
+    // "the result equals 14"
+    return QStringLiteral("%1 يساوي %2").arg(widget(box.name)->accessibleName(), text(box).trimmed());
+}
+
 QString Form::drawingDescription() const
 {
     if (!m_drawing)
@@ -352,6 +368,21 @@ void Form::dispose()
     hide();
     // Deferred, since the handler that unloads its own window is still running inside it.
     deleteLater();
+}
+
+bool Form::event(QEvent* event)
+{
+    // What a sighted pupil sees first, the definition and the drawing, is
+    // offered to one who listens, once the window and its focus have been
+    // announced.
+    if (event->type() == QEvent::WindowActivate && m_drawing && !m_drawingTold && screenReaderOn()) {
+        m_drawingTold = true;
+        QTimer::singleShot(0, this, [this] {
+            tellScreenReader(focusWidget(), m_captions[std::size_t(m_drawing->definition.row)].trimmed()
+                    + QStringLiteral(". ") + drawingDescription());
+        });
+    }
+    return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

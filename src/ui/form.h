@@ -93,6 +93,12 @@ public:
     // the window has no drawing.
     QString drawingDescription() const;
 
+    // What a screen reader says once the running click is over, beyond what
+    // it says by itself: what the click wrote, or that it cleared.
+    void announce(const QString& text);
+    // A box's spoken name with the number it shows, for announcing.
+    QString spokenText(BoxControl box) const;
+
     // The same by a name looked up now, for tests and tools: empty where the
     // window has no such control.
     QString text(ControlName box) const;
@@ -124,6 +130,7 @@ public:
     void focusFirst();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -142,7 +149,9 @@ private:
     std::vector<QWidget*> m_widgets;   // one per row; text boxes and buttons only
     std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find
     QWidget* m_drawingStandIn = nullptr;
+    bool m_drawingTold = false;  // to a screen reader, once the window first had the focus
     QWidget* m_firstInTabOrder = nullptr;
+    QString m_announcement;  // of the running click
     bool m_unloading = false;
     friend class Canvas;
 };

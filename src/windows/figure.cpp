@@ -2,6 +2,10 @@
 
 #include "numeric/numbers.h"
 
+#include <QStringList>
+
+#include <initializer_list>
+
 namespace windows::figure {
 namespace {
 
@@ -36,6 +40,12 @@ void writePlain(ui::Form& form, ui::BoxControl box, double value)
     form.setText(box, fromUtf8(numeric::plainNumberText(value, form.numberFormat())));
 }
 
+// What a screen reader says of several results, one after the other.
+QString spokenList(std::initializer_list<QString> parts)
+{
+    return QStringList(parts).join(QStringLiteral("، "));
+}
+
 }  // namespace
 
 void run(ui::Form& form, const ProductArea& rule)
@@ -43,7 +53,9 @@ void run(ui::Form& form, const ProductArea& rule)
     const double first = lenient(form, rule.first);
     const double second = lenient(form, rule.second);
     const double area = numeric::checkedProduct(first, second);
-    form.setCaption(rule.result, fromUtf8(numeric::resultLine(rule.prefix, area)));
+    const QString line = fromUtf8(numeric::resultLine(rule.prefix, area));
+    form.setCaption(rule.result, line);
+    form.announce(line);
 }
 
 // The half is taken of the product as its box shows it, not of the product in
@@ -55,6 +67,7 @@ void run(ui::Form& form, const HalfProductArea& rule)
     writePlain(form, rule.product, numeric::checkedProduct(a, b));
     const double shownProduct = readBack(form, rule.product);
     writePlain(form, rule.result, numeric::checkedHalf(shownProduct));
+    form.announce(spokenList({form.spokenText(rule.product), form.spokenText(rule.result)}));
 }
 
 // The shorter side is read strictly and first, so that a bad one stops the
@@ -68,18 +81,21 @@ void run(ui::Form& form, const TwoStepPerimeter& rule)
     writePlain(form, rule.sum, numeric::checkedSum(longer, shorter));
     const double shownSum = readBack(form, rule.sum);
     writePlain(form, rule.result, numeric::checkedSum(shownSum, shownSum));
+    form.announce(spokenList({form.spokenText(rule.sum), form.spokenText(rule.result)}));
 }
 
 void run(ui::Form& form, const FourSidesPerimeter& rule)
 {
     const double side = lenient(form, rule.side);
     writePlain(form, rule.result, numeric::checkedProduct(side, 4.0));
+    form.announce(form.spokenText(rule.result));
 }
 
 void run(ui::Form& form, const Clear& rule)
 {
     for (const ui::AnyControl& control : rule.controls)
         form.clear(control);
+    form.announce(QStringLiteral("تم المسح"));
 }
 
 void backToMenu(ui::Form& form, int)

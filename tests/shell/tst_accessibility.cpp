@@ -5,16 +5,19 @@
 
 #include "app/failurereport.h"
 #include "support/controls.h"
+#include "support/controls.h"
 #include "support/session.h"
 #include "ui/accessibility.h"
 #include "windows/windows.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using ui::ControlKind;
 using ui::WindowId;
 
@@ -62,6 +65,8 @@ private slots:
     void drawingIsDescribedAfterTheDefinition_data();
     void drawingIsDescribedAfterTheDefinition();
     void resultLabelSpeaksItsNewCaption();
+    void clicksAreToldToTheReader_data();
+    void clicksAreToldToTheReader();
     void failureReportIsAnAlert();
     void spaceOnFocusedButtonClicks();
 };
@@ -192,6 +197,12 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
     const QRect drawingSide(form.mapToGlobal(QPoint(0, 0)), QSize(310, 330));
     QVERIFY(drawingSide.contains(graphic->rect()));
     QVERIFY(graphic->rect().width() > 100 && graphic->rect().height() > 100);
+
+    // Once the window has the focus, the reader is told the definition and the drawing.
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
+    const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
+    QCOMPARE(spoken->selectedText(), form.caption("Label12").trimmed() + QStringLiteral(". ") + description);
 }
 
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
@@ -205,6 +216,51 @@ void tst_Accessibility::resultLabelSpeaksItsNewCaption()
     auto* label = rectangle.findChild<QWidget*>(QStringLiteral("Label19"));
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
              QStringLiteral("مساحة المستطيل تساوي: 15"));
+}
+
+void tst_Accessibility::clicksAreToldToTheReader_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<QByteArrayList>("typed");  // box, text, box, text, ...
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("rectangle area") << WindowId::Rectangle << QByteArrayList{"Text4", "5", "Text5", "3"} << "Command2"_ba
+                                    << QStringLiteral("مساحة المستطيل تساوي: 15");
+    QTest::newRow("rectangle perimeter") << WindowId::Rectangle << QByteArrayList{"Text7", "5", "Text8", "3"} << "Command4"_ba
+                                         << QStringLiteral("المحيط: الطول + العرض يساوي 8، المحيط: الناتج يساوي 16");
+    QTest::newRow("rhombus area") << WindowId::Rhombus << QByteArrayList{"Text4", "6", "Text5", "8"} << "Command2"_ba
+                                  << QStringLiteral("المساحة: حاصل ضرب القطرين يساوي 48، المساحة: الناتج يساوي 24");
+    QTest::newRow("square perimeter") << WindowId::Square << QByteArrayList{"Text7", "2.5"} << "Command4"_ba
+                                      << QStringLiteral("المحيط: الناتج يساوي 10");
+    QTest::newRow("clear") << WindowId::Parallelogram << QByteArrayList{"Text4", "5"} << "Command3"_ba
+                           << QStringLiteral("تم المسح");
+    QTest::newRow("a fault tells nothing more") << WindowId::Rectangle << QByteArrayList{"Text8", "abc"} << "Command4"_ba
+                                                << QString();
+}
+
+// What a click wrote, or that it cleared, is told to the reader beside the
+// pressed button, as selected text it has just received; the focus stays.
+void tst_Accessibility::clicksAreToldToTheReader()
+{
+    QFETCH(WindowId, name);
+    QFETCH(QByteArrayList, typed);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, told);
+    Session s;
+    ui::Form& form = s.open(name);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        s.type(form, controlNamed(typed[i]), QString::fromUtf8(typed[i + 1]));
+    QWidget* pressed = form.widget(controlNamed(button));
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    auto* spoken = pressed->findChild<QLineEdit*>(QStringLiteral("spoken"));
+    QCOMPARE(spoken ? spoken->selectedText() : QString(), told);
+    if (spoken) {
+        QVERIFY(!spoken->isVisible());
+        QCOMPARE(spoken->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 void tst_Accessibility::failureReportIsAnAlert()
