@@ -234,11 +234,18 @@ void click(QWidget* widget)
 {
     if (!widget)
         fail("no such button");
+    // Event times a second apart, as a pupil's clicks are: the navigator
+    // takes two clicks within a double-click interval for a double click and
+    // keeps its second half from a window the first one opened.
+    static quint64 eventTime = 0;
+    eventTime += 1000;
     const QPointF local = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    press.setTimestamp(eventTime);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    release.setTimestamp(eventTime + 100);
     QApplication::sendEvent(widget, &release);
 }
 
