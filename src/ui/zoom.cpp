@@ -26,6 +26,8 @@ void zoomApplicationFont(int percent)
         if (percent == 100)
             return;  // never zoomed: nothing to hand back
         unzoomed = QApplication::font();
+        // Gone before Qt takes its fonts down at exit.
+        qAddPostRoutine([] { unzoomed.reset(); });
     }
     QFont font = *unzoomed;
     if (percent != 100) {
