@@ -7,8 +7,8 @@
 // sizes are multiplied by it (fontOf), and so are its line widths and its
 // picture. Everything stays in logical pixels, so a HiDPI screen or
 // QT_SCALE_FACTOR scales the result once more, as it scales the rest.
-// Qt's own scaling is fixed at start and lives behind private headers; this
-// is the part of it a window built from twips can do by itself.
+// Qt's own scaling is fixed at start and lives behind private headers; a
+// window built from twips can do the same by itself, at any moment.
 //
 // Ctrl + Plus (also Ctrl + = and the keypad's Plus) zooms in, Ctrl + Minus
 // out, Ctrl + 0 back to 100 %, and Ctrl + the mouse wheel steps either way,
