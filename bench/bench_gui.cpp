@@ -11,6 +11,10 @@
 //                windows' fonts have been loaded;
 //   calculation  an OK button's click to the end of the frame that paints its
 //                result;
+//   zoom         a zoom key (Ctrl + Plus or Ctrl + Minus, stepping 100 % to
+//                300 % and back) to the first complete frame of every open
+//                window: the menu with the about window over it, and the
+//                rectangle, the window with the most controls;
 //   memory       peak resident memory of a whole session that visits every
 //                window, again one fresh process per repetition.
 //
@@ -38,12 +42,14 @@
 #include "app/startup.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
+#include "ui/zoom.h"
 #include "windows/windows.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -234,11 +240,18 @@ void click(QWidget* widget)
 {
     if (!widget)
         fail("no such button");
+    // Event times a second apart, as a pupil's clicks are: the navigator
+    // takes two clicks within a double-click interval for a double click and
+    // keeps its second half from a window the first one opened.
+    static quint64 eventTime = 0;
+    eventTime += 1000;
     const QPointF local = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    press.setTimestamp(eventTime);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    release.setTimestamp(eventTime + 100);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -501,6 +514,40 @@ double loadAverage()
     return double(end - start) / 1e6;
 }
 
+// Milliseconds from a zoom key to the first complete frame of every open window.
+[[gnu::noinline]] double timedZoomStep(FrameWatch& watch, app::Navigator& navigator, Qt::Key key)
+{
+    std::vector<QWidget*> open;
+    for (const WindowId id : ui::kAllWindows)
+        if (ui::Form* form = navigator.window(id))
+            open.push_back(form);
+    // Where a pupil's key goes; a window the desktop has not activated takes it itself.
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : open.back();
+    watch.arm();
+    const std::int64_t start = nowNs();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QApplication::sendEvent(target, &press);
+    const std::int64_t end = watch.waitUntil(
+        [&] { return std::all_of(open.begin(), open.end(), [&](QWidget* w) { return watch.completeFrame(w); }); });
+    return double(end - start) / 1e6;
+}
+
+// Steps the zoom up to its top and back down to 100 %, `cycles` times.
+Row zoomSteps(const char* what, FrameWatch& watch, app::Navigator& navigator, int cycles)
+{
+    Row row{what, {}};
+    constexpr int kSteps = int(std::size(ui::kZoomSteps)) - 1;
+    for (int i = 0; i < cycles; ++i)
+        for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus})
+            for (int step = 0; step < kSteps; ++step) {
+                row.samples.push_back(timedZoomStep(watch, navigator, key));
+                settle();
+            }
+    if (ui::zoomPercent() != ui::kZoomSteps[0])
+        fail("the zoom keys did not bring the zoom back to 100 %");
+    return row;
+}
+
 // The bare window's counterpart of a click that replaces a window: the previous
 // one goes, a new one comes and is painted.
 [[gnu::noinline]] double timedBareWindow(FrameWatch& watch, std::unique_ptr<QWidget>& bare)
@@ -645,6 +692,21 @@ int parent(int argc, char** argv, int repetitions)
         settle();
     }
 
+    // Zoom steps: the menu with the about window over it, then the rectangle.
+    const int zoomCycles = std::max(3, repetitions / 4);
+    watch.arm();
+    click(navigator->window(WindowId::Menu)->widget({"Command5", -1}));
+    watch.waitUntil([&] { return watch.completeFrame(navigator->window(WindowId::About)); });
+    settle();
+    const Row zoomMenu = zoomSteps("zoom step, menu + about", watch, *navigator, zoomCycles);
+    navigator->window(WindowId::About)->close();
+    settle();
+    click(navigator->window(WindowId::Menu)->widget(kFigures[0].menuButton));
+    watch.arm();
+    watch.waitUntil([&] { return watch.completeFrame(navigator->window(WindowId::Rectangle)); });
+    settle();
+    const Row zoomRectangle = zoomSteps("zoom step, rectangle", watch, *navigator, zoomCycles);
+
     std::printf("Start-up: process start to the menu's first complete frame (ms)\n");
     printRow(startBaseline, "ms");
     printRow(startProgram, "ms");
@@ -662,6 +724,9 @@ int parent(int argc, char** argv, int repetitions)
     for (const Row& row : calculations)
         if (!row.samples.empty())
             printRow(row, "ms");
+    std::printf("Zoom: Ctrl + Plus or Minus to every open window's complete frame, 100 %% to 300 %% and back (ms)\n");
+    printRow(zoomMenu, "ms");
+    printRow(zoomRectangle, "ms");
     std::printf("Peak resident memory, VmHWM (MiB)\n");
     printRow(memoryBaseline, "MiB");
     printRow(memoryAtStart, "MiB");
@@ -695,6 +760,11 @@ int parent(int argc, char** argv, int repetitions)
             continue;
         const double ms = median(row.samples);
         verdicts.check(row.what, ms, "<=", 1.0, "ms", ms <= 1.0);
+    }
+    // Judged on the slow steps (to and from 300 %), not the typical one: a pupil waits on those too.
+    for (const Row* row : {&zoomMenu, &zoomRectangle}) {
+        const double ms = percentile90(row->samples);
+        verdicts.check(row->what + ", 90th percentile", ms, "<=", 100.0, "ms", ms <= 100.0);
     }
     const double extra = median(memoryProgram.samples) - median(memoryBaseline.samples);
     verdicts.check("peak memory above bare window", extra, "<=", 12.0, "MiB", extra <= 12.0);

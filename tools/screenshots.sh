@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Screenshots of the six windows as a user meets them, under Xvfb and openbox,
 # for comparing a change's look before and after (ImageMagick's
-# `compare -metric AE`). Usage: tools/screenshots.sh PROGRAM OUTDIR [WxH]
-# Needs xvfb, openbox, xdotool and imagemagick.
+# `compare -metric AE`). Usage: tools/screenshots.sh PROGRAM OUTDIR [WxH [ZOOM]]
+# ZOOM is a step of the program's zoom in percent (125, 150, ... 300), reached
+# with Ctrl + Plus on the menu before anything else. Needs xvfb, openbox,
+# xdotool and imagemagick.
 set -euo pipefail
 program=$(realpath "$1")
 out=$2
 size=${3:-800x600}
+zoom=${4:-100}
+case " 100 125 150 175 200 250 300 " in
+*" $zoom "*) ;;
+*) echo "no zoom step $zoom %" >&2; exit 2 ;;
+esac
 mkdir -p "$out"
 out=$(realpath "$out")
 
@@ -32,9 +39,10 @@ window() {
     echo "no window '$1'" >&2
     exit 1
 }
-# Clicks a point of a window's client area, in pixels at 96 dpi; then waits
-# out the double-click interval, in which a window just shown takes no click.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.6; }
+# Clicks a point of a window's client area, in pixels at 96 dpi and 100 %;
+# then waits out the double-click interval, in which a window just shown
+# takes no click.
+click() { xdotool mousemove --window "$1" $(($2 * zoom / 100)) $(($3 * zoom / 100)) click 1; sleep 0.6; }
 shot() {
     xdotool mousemove "${size%x*}" "${size#*x}"   # no hover anywhere
     sleep 0.7
@@ -43,7 +51,12 @@ shot() {
 
 "$program" &
 app=$!
-menu=$(window Zelvani); shot menu
+menu=$(window Zelvani)
+for step in 125 150 175 200 250 300; do
+    [ "$step" -le "$zoom" ] || break
+    xdotool windowactivate --sync "$menu" key ctrl+plus
+done
+shot menu
 click "$menu" 412 492; window 'حول البرنامج' >/dev/null; shot about
 xdotool windowactivate --sync "$(window 'حول البرنامج')" key alt+F4; sleep 0.5
 for figure in "172|rectangle|المستطيل|516" "268|square|المربع|516" "76|rhombus|المعين|516" "364|parallelogram|متوازي الأضلاع|508"; do

@@ -2,6 +2,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,6 +29,7 @@ void prepareApplication()
         QApplication::installTranslator(&qtArabic);
     ui::installFontSubstitutes();
     ui::installAccessibility();
+    ui::installZoomKeys();
 }
 
 }  // namespace app

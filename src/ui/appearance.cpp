@@ -1,6 +1,7 @@
 #include "ui/appearance.h"
 
 #include "ui/button.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -184,7 +185,8 @@ QFont fontOf(const FontSpec& spec)
 {
     QFont font(spec.isSet() ? QString::fromUtf8(spec.family.data(), qsizetype(spec.family.size()))
                             : QString::fromLatin1(kDefaultFamily));
-    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) / 100.0);
+    // Zoomed as on a finer screen: the pixel size grows with the zoom.
+    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * zoomPercent() / 10'000.0);
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
     // Kerning and hinting stay the platform's; letter spacing is never touched,
     // since it breaks the joining of Arabic letters.

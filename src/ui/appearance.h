@@ -18,7 +18,8 @@ QColor systemColour(SystemColour role);
 // A colour of a row, or the kind's default role when the row sets none.
 QColor colourOf(const Colour& colour, SystemColour defaultRole);
 
-// The font of a row; rows without one use the default font, MS Sans Serif 8.25 pt.
+// The font of a row at the program's zoom; rows without one use the default
+// font, MS Sans Serif 8.25 pt.
 QFont fontOf(const FontSpec& font);
 
 // Maps every family of the layouts onto installed faces. Call once at start.

@@ -2,6 +2,7 @@
 
 #include "ui/appearance.h"
 #include "ui/form.h"
+#include "ui/zoom.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -47,13 +48,13 @@ QPixmap pictureFromResource(std::string_view path)
 }
 
 // Laid-out stored captions, by what the row says (caption, font, alignment,
-// reading direction), text width and dpi. The stored layouts are constant, so
+// reading direction), text width, dpi and zoom. The stored layouts are constant, so
 // a new window (a new menu after every back button) draws its captions from
 // here instead of shaping the Arabic anew. Keyed by what a row says, not where
 // it is: a layout built on the fly (as tests do) may put one row where another
 // was; the texts are the rows' own literals, which live as long as the program.
 // Bounded by the rows of all layouts; emptied before Qt takes its fonts down at exit.
-using StoredCaptionKey = std::tuple<std::string_view, std::string_view, int, bool, int, bool, int, int, int>;
+using StoredCaptionKey = std::tuple<std::string_view, std::string_view, int, bool, int, bool, int, int, int, int>;
 std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>& storedCaptionLayouts()
 {
     static auto* layouts = [] {
@@ -115,6 +116,14 @@ Canvas::Canvas(Form& form)
 
 Canvas::~Canvas() = default;
 
+void Canvas::relayout()
+{
+    for (auto& layout : m_captionLayouts)
+        layout.reset();
+    m_boundsDpi = 0;
+    update();
+}
+
 void Canvas::captionChanged(int row)
 {
     m_captionLayouts[static_cast<std::size_t>(row)].reset();
@@ -127,15 +136,20 @@ void Canvas::paintEvent(QPaintEvent* event)
     painter.setClipRegion(event->region());
     // A picture without transparency hides what it stands on: fill only around it.
     QRegion background(rect());
+    // Zoomed with the rest, as on a finer screen.
+    const QRect picture(0, 0, zoomed(m_picture.width()), zoomed(m_picture.height()));
     if (!m_picture.isNull() && !m_picture.hasAlphaChannel() && m_picture.devicePixelRatio() == 1.0)
-        background -= QRect(QPoint(0, 0), m_picture.size());
+        background -= picture;
     for (const QRect& part : background)
         painter.fillRect(part, systemColour(SystemColour::ButtonFace));
     if (!m_picture.isNull()) {
-        // Its own size is in logical pixels: on a scaled screen Qt stretches
-        // it, and without this hint doubles its pixels into blocks.
+        // Its own size is in logical pixels: on a scaled screen or zoomed Qt
+        // stretches it, and without this hint doubles its pixels into blocks.
+        // Stretched at every paint rather than kept stretched: a paint
+        // covers the window at most, and a kept copy at 300 % would take
+        // 16 MiB for the menu's picture.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, m_picture);  // at its own size, never scaled or tiled
+        painter.drawPixmap(picture, m_picture);  // never tiled
     }
 
     // A button press or a new result repaints a small part; rows outside it
@@ -173,7 +187,7 @@ const std::vector<QRect>& Canvas::rowBounds()
     for (const ControlRow& row : m_form.layout().controls)
         m_bounds.push_back(row.kind == ControlKind::Line
                                ? lineBounds({m_form.px(row.x1()), m_form.px(row.y1())},
-                                            {m_form.px(row.x2()), m_form.px(row.y2())}, row.look.lineWidth)
+                                            {m_form.px(row.x2()), m_form.px(row.y2())}, zoomed(row.look.lineWidth))
                                : m_form.pixelRect(row));
     m_boundsDpi = dpi;
     return m_bounds;
@@ -211,7 +225,7 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
     const Appearance& look = row.look;
     auto& shared = storedCaptionLayouts()[{row.text, look.font.family, look.font.centiPoints, look.font.bold,
                                            int(look.alignment), look.rightToLeft, textBox.width(), logicalDpiX(),
-                                           logicalDpiY()}];
+                                           logicalDpiY(), zoomPercent()}];
     if (!shared)
         shared = layOut(index, textBox);
     cached = shared;
@@ -226,8 +240,10 @@ std::shared_ptr<QTextLayout> Canvas::layOut(int index, const QRect& textBox) con
 
 void Canvas::paintLine(QPainter& painter, const ControlRow& row) const
 {
-    QPen pen(colourOf(row.look.text, SystemColour::WindowText), row.look.lineWidth);
-    // A wide line must still end on its end points, not half a width beyond them.
+    QPen pen(colourOf(row.look.text, SystemColour::WindowText), zoomed(row.look.lineWidth));
+    // A wide line must still end on its end points, not half a width beyond
+    // them. What is wide is the layout's say: zoomed, a thin line's square
+    // ends grow with it, as on a finer screen.
     pen.setCapStyle(row.look.lineWidth > 1 ? Qt::FlatCap : Qt::SquareCap);
     painter.setPen(pen);
     painter.drawLine(m_form.px(row.x1()), m_form.px(row.y1()), m_form.px(row.x2()), m_form.px(row.y2()));
@@ -244,10 +260,10 @@ void Canvas::paintShape(QPainter& painter, const ControlRow& row) const
     }
     const int x = m_form.px(left), y = m_form.px(top);
     const int w = m_form.px(left + width) - x, h = m_form.px(top + height) - y;
-    painter.setPen(QPen(systemColour(SystemColour::WindowText), 1));
-    painter.setBrush(Qt::NoBrush);
-    // A one-pixel outline on the box's outermost pixels: Qt's drawRect covers w + 1 columns.
-    painter.drawRect(x, y, w - 1, h - 1);
+    // A one-pixel outline at 100 %, on the box's outermost pixels.
+    const int t = zoomed(1);
+    for (const QRect& side : QRegion(x, y, w, h) - QRegion(x + t, y + t, w - 2 * t, h - 2 * t))
+        painter.fillRect(side, systemColour(SystemColour::WindowText));
 }
 
 }  // namespace ui

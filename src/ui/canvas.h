@@ -35,6 +35,8 @@ public:
 
     // A label's caption changed: its laid-out lines are stale.
     void captionChanged(int row);
+    // The zoom changed: every row's place and laid-out lines are stale.
+    void relayout();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,8 +55,8 @@ private:
     // (every window move or overlap), their texts rarely change. A stored
     // caption's layout is shared with every other window built from the same row.
     std::vector<std::shared_ptr<const QTextLayout>> m_captionLayouts;
-    // Where each row paints, in pixels at m_boundsDpi: rows never move, and
-    // converting twips asks the screen for its dpi every time.
+    // Where each row paints, in pixels at m_boundsDpi: rows move only with
+    // the zoom (relayout), and converting twips asks the screen for its dpi every time.
     std::vector<QRect> m_bounds;
     int m_boundsDpi = 0;
 };

@@ -5,6 +5,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/zoom.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -74,24 +75,28 @@ Form::~Form() = default;
 
 int Form::px(int twips) const
 {
-    return px(twips, logicalDpiX());
+    return px(twips, logicalDpiX(), zoomPercent());
 }
 
-int Form::px(int twips, int dpi)
+int Form::px(int twips, int dpi, int zoomPercent)
 {
-    return (twips * dpi + 720) / 1440;
+    // Zoomed, the window is converted as on a screen of zoom times the dpi,
+    // so every edge lies as near its twips as that finer screen allows. The
+    // layouts keep to a 15-twip grid, so at 96 dpi each step of the zoom is
+    // an exact multiple of 100 %. At 100 % this is (twips × dpi + 720) / 1440.
+    return int((qint64(twips) * dpi * zoomPercent + 72'000) / 144'000);
 }
 
 QRect Form::pixelRect(const ControlRow& row) const
 {
-    return pixelRect(row, logicalDpiX());
+    return pixelRect(row, logicalDpiX(), zoomPercent());
 }
 
-QRect Form::pixelRect(const ControlRow& row, int dpi)
+QRect Form::pixelRect(const ControlRow& row, int dpi, int zoomPercent)
 {
-    // Edges are converted, not sizes, so that neighbours meet at any dpi.
-    const int x = px(row.left, dpi), y = px(row.top, dpi);
-    return {x, y, px(row.left + row.width, dpi) - x, px(row.top + row.height, dpi) - y};
+    // Edges are converted, not sizes, so that neighbours meet at any dpi and zoom.
+    const int x = px(row.left, dpi, zoomPercent), y = px(row.top, dpi, zoomPercent);
+    return {x, y, px(row.left + row.width, dpi, zoomPercent) - x, px(row.top + row.height, dpi, zoomPercent) - y};
 }
 
 void Form::build(const FormDefinition& definition)
@@ -110,7 +115,7 @@ void Form::build(const FormDefinition& definition)
     m_canvas = new Canvas(*this);
 
     // Asking the screen for its dpi costs more than the arithmetic; it is one for the whole window.
-    const int dpi = logicalDpiX();
+    const int dpi = logicalDpiX(), zoom = zoomPercent();
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
@@ -169,7 +174,7 @@ void Form::build(const FormDefinition& definition)
         }
         if (widget) {
             widget->setObjectName(objectNameOf(row.control));
-            widget->setGeometry(pixelRect(row, dpi));
+            widget->setGeometry(pixelRect(row, dpi, zoom));
             m_widgets[i] = widget;
             if (widget->focusPolicy() != Qt::NoFocus)
                 tabOrder.emplace_back(row.tab, widget);
@@ -187,11 +192,13 @@ void Form::build(const FormDefinition& definition)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     m_firstInTabOrder = tabOrder.empty() ? nullptr : tabOrder.front().second;
 
-    const int width = px(m_layout.clientWidth, dpi), height = px(m_layout.clientHeight, dpi);
+    // The place is a point of the screen, which no zoom makes larger: a
+    // window opened zoomed stands where it would at 100 %, as one zoomed open does.
     if (m_layout.left >= 0)
-        setGeometry(px(m_layout.left, dpi), px(m_layout.top, dpi), width, height);
+        setGeometry(px(m_layout.left, dpi), px(m_layout.top, dpi), px(m_layout.clientWidth, dpi, zoom),
+                    px(m_layout.clientHeight, dpi, zoom));
     else
-        resize(width, height);
+        resizeToLayout(dpi);
     m_canvas->setGeometry(rect());
     m_canvas->lower();
     // Only a screen reader asks for the labels' stand-ins; one that starts
@@ -205,14 +212,14 @@ void Form::addStandIns()
     if (m_unloading)
         return;  // on its way out; nobody will read it
     const auto& rows = m_layout.controls;
-    const int dpi = logicalDpiX();
+    const int dpi = logicalDpiX(), zoom = zoomPercent();
     bool added = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!wantsStandIn(rows[i]) || m_standIns[i])
             continue;
         auto* standIn = new LabelStandIn(m_captions[i], this);
         standIn->setObjectName(objectNameOf(rows[i].control));
-        standIn->setGeometry(pixelRect(rows[i], dpi));
+        standIn->setGeometry(pixelRect(rows[i], dpi, zoom));
         if (isVisible())
             standIn->show();  // a child added to a shown window stays hidden otherwise
         m_standIns[i] = standIn;
@@ -220,12 +227,9 @@ void Form::addStandIns()
     }
     if (m_drawing && !m_drawingStandIn) {
         // One graphic for the whole drawing, read right after the definition.
-        QRect area;
-        for (const LabelControl& vertex : m_drawing->vertices)
-            area |= pixelRect(rows[std::size_t(vertex.row)], dpi);
         m_drawingStandIn = new DrawingStandIn(drawingDescription(), this);
         m_drawingStandIn->setObjectName(QStringLiteral("drawing"));
-        m_drawingStandIn->setGeometry(area);
+        m_drawingStandIn->setGeometry(drawingArea(dpi, zoom));
         const auto siblings = children();
         const auto definition = siblings.indexOf(m_standIns[std::size_t(m_drawing->definition.row)]);
         if (definition >= 0 && definition + 1 < siblings.size() && siblings[definition + 1]->isWidgetType())
@@ -241,6 +245,52 @@ void Form::addStandIns()
     for (QWidget* widget : m_widgets)
         if (widget)
             widget->raise();
+}
+
+QRect Form::drawingArea(int dpi, int zoom) const
+{
+    // Where its lettered corners stand.
+    QRect area;
+    for (const LabelControl& vertex : m_drawing->vertices)
+        area |= pixelRect(m_layout.controls[std::size_t(vertex.row)], dpi, zoom);
+    return area;
+}
+
+void Form::relayout()
+{
+    if (m_unloading)
+        return;
+    const auto& rows = m_layout.controls;
+    const int dpi = logicalDpiX(), zoom = zoomPercent();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QRect rect = pixelRect(rows[i], dpi, zoom);
+        if (QWidget* widget = m_widgets[i]) {
+            widget->setFont(fontOf(rows[i].look.font));
+            widget->setGeometry(rect);
+        }
+        if (QWidget* standIn = m_standIns[i])
+            standIn->setGeometry(rect);
+    }
+    if (m_drawingStandIn)
+        m_drawingStandIn->setGeometry(drawingArea(dpi, zoom));
+    resizeToLayout(dpi);
+    m_canvas->relayout();
+}
+
+void Form::resizeToLayout(int dpi)
+{
+    // Resizing a maximized window would take it out of that state on some
+    // desktops; the size it is restored to follows the zoom when it is restored.
+    m_resizeWhenRestored = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!m_resizeWhenRestored)
+        resize(px(m_layout.clientWidth, dpi, zoomPercent()), px(m_layout.clientHeight, dpi, zoomPercent()));
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_resizeWhenRestored)
+        resizeToLayout(logicalDpiX());
 }
 
 void Form::focusFirst()

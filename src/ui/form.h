@@ -111,11 +111,17 @@ public:
     // Caption of every row as it stands now (labels can change, the rest keep their stored text).
     const QString& currentCaption(int row) const { return m_captions[static_cast<std::size_t>(row)]; }
 
-    // Pixels for twips on this window's screen.
+    // Pixels for twips on this window's screen at the program's zoom (ui/zoom.h).
     int px(int twips) const;
     QRect pixelRect(const ControlRow& row) const;
-    static int px(int twips, int dpi);
-    static QRect pixelRect(const ControlRow& row, int dpi);
+    // The same at a dpi and a zoom in percent.
+    static int px(int twips, int dpi, int zoomPercent = 100);
+    static QRect pixelRect(const ControlRow& row, int dpi, int zoomPercent = 100);
+
+    // Lays the window out again at the program's zoom: every control's
+    // rectangle and font, the drawn layer and the client size. What the
+    // pupil typed, selected and focused stays.
+    void relayout();
 
     // Gives every label a pupil can see an invisible widget a screen reader
     // finds (see LabelStandIn). Done by the window itself when accessibility is
@@ -131,14 +137,19 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build(const FormDefinition& definition);
+    // The client size of the layout at the zoom, unless the window fills the
+    // screen; then it takes that size when it stops filling it.
+    void resizeToLayout(int dpi);
     // The row of a control of this window's table, checked where asserts are on.
     std::size_t rowOf(AnyControl control, ControlKind kind) const;
     void setCaption(std::size_t row, const QString& caption);
+    QRect drawingArea(int dpi, int zoom) const;
 
     const WindowLayout& m_layout;
     const DrawingFacts* m_drawing;
@@ -153,6 +164,7 @@ private:
     QWidget* m_firstInTabOrder = nullptr;
     QString m_announcement;  // of the running click
     bool m_unloading = false;
+    bool m_resizeWhenRestored = false;
     friend class Canvas;
 };
 

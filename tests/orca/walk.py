@@ -230,8 +230,15 @@ def figure_session(speech, figure, with_fault):
     tab_to(speech, BACK, backwards=True)
     speech.set_mark()
     key("space")
-    speech.wait("the menu's title", lambda u: u.strip() == "Zelvani frame.")
+    menu_is_back(speech)
     step(f"{figure['title']}: back at the menu")
+
+
+def menu_is_back(speech):
+    """Waits for a new menu's title and its first button, which has the focus:
+    a Tab pressed before that button is named would be taken for another's."""
+    title = speech.wait("the menu's title", lambda u: u.strip() == "Zelvani frame.")
+    speech.wait("the menu's first button", lambda u: u.strip() == "المستطيل push button.", after=title)
 
 
 def main():
@@ -257,8 +264,7 @@ def main():
 
         program_environment = dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         started.append(subprocess.Popen([program], env=program_environment))
-        speech.wait("the menu's title", lambda u: u.strip() == "Zelvani frame.")
-        speech.wait_for("المستطيل push button")
+        menu_is_back(speech)
         step("the menu is spoken")
 
         for figure in FIGURES:

@@ -1,0 +1,404 @@
+// The zoom: at 200 % every window is its 100 % self on a screen of twice the
+// resolution (rectangles, fonts, line widths, the picture smoothly), whether
+// it was open before the step or opened after it; a calculation says what it
+// says at 100 %; the keys and the wheel step it from any control, and keep
+// what the pupil typed, selected and focused; Ctrl + 0 gives back the 100 %
+// window pixel for pixel; a failure report showing stays usable.
+
+#include "app/failurereport.h"
+#include "support/session.h"
+#include "ui/appearance.h"
+#include "ui/zoom.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <map>
+
+using ui::ControlKind;
+using ui::WindowId;
+
+namespace {
+
+QRect doubled(const QRect& r)
+{
+    return {2 * r.x(), 2 * r.y(), 2 * r.width(), 2 * r.height()};
+}
+
+// Every child widget of a window (boxes, buttons, the labels' stand-ins, the
+// canvas) by its name, with its rectangle and, where it draws text, the
+// pixel size of its font.
+struct Placed {
+    QRect rect;
+    int fontPixels;
+};
+std::map<QString, Placed> childrenOf(const ui::Form& form)
+{
+    std::map<QString, Placed> placed;
+    for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        placed[child->objectName()] = {child->geometry(),
+                                       child->testAttribute(Qt::WA_SetFont) ? QFontInfo(child->font()).pixelSize() : 0};
+    return placed;
+}
+
+// How many pixels wide a vertical line of that colour is where it crosses row y near x.
+int lineWidthAt(const QImage& image, int x, int y, QRgb colour)
+{
+    int left = x, right = x;
+    while (left > 0 && image.pixel(left - 1, y) == colour)
+        --left;
+    while (right < image.width() - 1 && image.pixel(right + 1, y) == colour)
+        ++right;
+    return image.pixel(x, y) == colour || image.pixel(left, y) == colour ? right - left + 1 : 0;
+}
+
+// Mean difference per channel of two images of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// A control's name written as in the tables, "Text4" or "Line7(1)".
+ui::ControlName controlName(const QByteArray& written)
+{
+    return ui::ControlName::parse(std::string_view(written.constData(), std::size_t(written.size())));
+}
+
+// Whether a label has room for all of its text, wrapped as it wraps.
+bool showsAll(const QLabel& label)
+{
+    const QSize needs = label.wordWrap() ? QSize(label.width(), label.heightForWidth(label.width())) : label.sizeHint();
+    return label.width() >= needs.width() && label.height() >= needs.height()
+           && label.parentWidget()->rect().contains(label.geometry());
+}
+
+// What every box and label of a window says.
+QStringList textsOf(const ui::Form& form)
+{
+    QStringList texts;
+    const auto& rows = form.layout().controls;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        texts << (rows[i].kind == ControlKind::TextBox ? form.text(rows[i].control) : form.currentCaption(int(i)));
+    return texts;
+}
+
+}  // namespace
+
+class tst_Zoom : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // A steady caret, so that two grabs of one window can be compared.
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+    }
+    void cleanup()
+    {
+        ui::setZoomPercent(100);
+        Session::settle();
+    }
+    void everyWindowDoubles_data();
+    void everyWindowDoubles();
+    void linesThicken_data();
+    void linesThicken();
+    void pictureIsStretchedSmoothly();
+    void calculationSaysTheSame_data();
+    void calculationSaysTheSame();
+    void keysStepFromAnyControl_data();
+    void keysStepFromAnyControl();
+    void wheelStepsByNotches_data();
+    void wheelStepsByNotches();
+    void resetGivesBackTheWindow_data();
+    void resetGivesBackTheWindow();
+    void pupilsWorkStays();
+    void failureReportStaysUsable();
+};
+
+void tst_Zoom::everyWindowDoubles_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<bool>("openedZoomed");
+    for (const bool openedZoomed : {false, true})
+        for (const auto& [tag, id] : {std::pair{"menu", WindowId::Menu}, {"rectangle", WindowId::Rectangle},
+                 {"square", WindowId::Square}, {"rhombus", WindowId::Rhombus},
+                 {"parallelogram", WindowId::Parallelogram}, {"about", WindowId::About}})
+            QTest::addRow("%s, %s", tag, openedZoomed ? "opened at 200 %" : "open at the step") << id << openedZoomed;
+}
+
+void tst_Zoom::everyWindowDoubles()
+{
+    QFETCH(WindowId, name);
+    QFETCH(bool, openedZoomed);
+    QSize size;
+    bool maximized = false;
+    std::map<QString, Placed> before;
+    std::vector<QRect> rowsBefore;
+    std::vector<int> captionPixels;  // a label's font, in pixels
+    {
+        Session s;
+        ui::Form& form = s.open(name);
+        form.addStandIns();  // as when a screen reader listens
+        size = form.size();
+        maximized = form.isMaximized();
+        before = childrenOf(form);
+        for (const ui::ControlRow& row : form.layout().controls) {
+            rowsBefore.push_back(form.pixelRect(row));
+            captionPixels.push_back(QFontInfo(ui::fontOf(row.look.font)).pixelSize());
+        }
+    }
+    Session::settle();
+
+    Session s;
+    if (openedZoomed)
+        ui::setZoomPercent(200);
+    ui::Form& form = s.open(name);
+    form.addStandIns();
+    if (!openedZoomed)
+        ui::setZoomPercent(200);
+
+    QCOMPARE(form.isMaximized(), maximized);
+    if (!maximized)
+        QCOMPARE(form.size(), 2 * size);
+    const std::map<QString, Placed> after = childrenOf(form);
+    QCOMPARE(after.size(), before.size());
+    for (const auto& [child, placed] : before) {
+        const Placed& zoomed = after.at(child);
+        if (child != QLatin1String("canvas"))
+            QCOMPARE(zoomed.rect, doubled(placed.rect));
+        QCOMPARE(zoomed.fontPixels, 2 * placed.fontPixels);
+    }
+    QCOMPARE(after.at(QStringLiteral("canvas")).rect, form.rect());
+    for (std::size_t i = 0; i < rowsBefore.size(); ++i) {
+        const ui::ControlRow& row = form.layout().controls[i];
+        QCOMPARE(form.pixelRect(row), doubled(rowsBefore[i]));
+        QCOMPARE(QFontInfo(ui::fontOf(row.look.font)).pixelSize(), 2 * captionPixels[i]);
+    }
+}
+
+void tst_Zoom::linesThicken_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("one pixel") << QByteArray("Line3") << QColor(Qt::black);
+    QTest::newRow("three pixels") << QByteArray("Line2") << QColor(0x00, 0x00, 0x80);
+}
+
+void tst_Zoom::linesThicken()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QColor, colour);
+    Session s;
+    ui::Form& form = s.open(WindowId::Parallelogram);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlName(line)))];
+    QCOMPARE(row.x1(), row.x2());  // vertical
+    int widths[2] = {};
+    for (const int zoom : {100, 200}) {
+        ui::setZoomPercent(zoom);
+        const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = image.devicePixelRatio();  // on a scaled screen too
+        widths[zoom / 200] = lineWidthAt(image, int(form.px(row.x1()) * ratio),
+                                         int(form.px((row.y1() + row.y2()) / 2) * ratio), colour.rgb());
+    }
+    QVERIFY(widths[0] > 0);
+    QCOMPARE(widths[1], 2 * widths[0]);
+}
+
+void tst_Zoom::pictureIsStretchedSmoothly()
+{
+    // The about window is its picture and nothing else.
+    Session s;
+    ui::Form& about = s.open(WindowId::About);
+    ui::setZoomPercent(200);
+    const QImage shown = about.grab().toImage();
+    // The window shows the picture's top left, as at 100 %, on a scaled screen too.
+    const QImage picture(QStringLiteral(":/about.jpg"));
+    const QSize stretched = picture.size() * 2 * shown.devicePixelRatio();
+    const QRect window(QPoint(), shown.size());
+    const QImage smooth = picture.scaled(stretched, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(window);
+    const QImage blocky = picture.scaled(stretched, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(window);
+    const double fromSmooth = meanDifference(shown, smooth), fromBlocky = meanDifference(shown, blocky);
+    QVERIFY2(fromSmooth < 2.0 && fromSmooth < fromBlocky / 2,
+             qPrintable(QStringLiteral("%1 from smooth, %2 from blocky").arg(fromSmooth).arg(fromBlocky)));
+}
+
+void tst_Zoom::calculationSaysTheSame_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::newRow("rectangle") << WindowId::Rectangle;
+    QTest::newRow("square") << WindowId::Square;
+    QTest::newRow("rhombus") << WindowId::Rhombus;
+    QTest::newRow("parallelogram") << WindowId::Parallelogram;
+}
+
+void tst_Zoom::calculationSaysTheSame()
+{
+    QFETCH(WindowId, name);
+    QStringList texts[2];
+    for (const int zoom : {100, 200}) {
+        ui::setZoomPercent(zoom);
+        Session s;
+        ui::Form& form = s.open(name);
+        const auto boxes = form.findChildren<QLineEdit*>();
+        int n = 0;
+        for (QLineEdit* box : boxes)
+            if (!box->isReadOnly())
+                box->setText(QString::number(12.5 + 7 * n++));
+        for (const char* ok : {"Command2", "Command4"})
+            static_cast<QPushButton*>(form.widget(ui::ControlName::parse(ok)))->click();
+        texts[zoom / 200] = textsOf(form);
+    }
+    QCOMPARE(texts[1], texts[0]);
+}
+
+void tst_Zoom::keysStepFromAnyControl_data()
+{
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("typed");
+    const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
+    QTest::newRow("Ctrl + Plus") << QByteArray("Text4") << 100 << int(Qt::Key_Plus) << (ctrl | shift) << 125 << QString();
+    QTest::newRow("Ctrl + =") << QByteArray("Text4") << 150 << int(Qt::Key_Equal) << ctrl << 175 << QString();
+    QTest::newRow("keypad Plus") << QByteArray("Text4") << 200 << int(Qt::Key_Plus) << (ctrl | keypad) << 250 << QString();
+    QTest::newRow("Ctrl + Plus at 300 %") << QByteArray("Text4") << 300 << int(Qt::Key_Plus) << ctrl << 300 << QString();
+    QTest::newRow("Ctrl + Minus") << QByteArray("Text4") << 150 << int(Qt::Key_Minus) << ctrl << 125 << QString();
+    QTest::newRow("keypad Minus") << QByteArray("Text4") << 250 << int(Qt::Key_Minus) << (ctrl | keypad) << 200 << QString();
+    QTest::newRow("Ctrl + Minus at 100 %") << QByteArray("Text4") << 100 << int(Qt::Key_Minus) << ctrl << 100 << QString();
+    QTest::newRow("Ctrl + 0") << QByteArray("Text4") << 250 << int(Qt::Key_0) << ctrl << 100 << QString();
+    QTest::newRow("Ctrl + Plus on a read-only box") << QByteArray("Text9") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
+    QTest::newRow("Ctrl + Plus on a button") << QByteArray("Command2") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
+    // What is no zoom key stays the box's.
+    QTest::newRow("Plus alone") << QByteArray("Text4") << 100 << int(Qt::Key_Plus) << 0 << 100 << QStringLiteral("+");
+}
+
+void tst_Zoom::keysStepFromAnyControl()
+{
+    QFETCH(QByteArray, focus);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    QFETCH(QString, typed);
+    ui::setZoomPercent(from);
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QWidget* control = form.widget(controlName(focus));
+    control->setFocus();
+    const QString before = form.text(controlName(focus));
+    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ui::zoomPercent(), to);
+    QCOMPARE(form.text(controlName(focus)), before + typed);
+}
+
+void tst_Zoom::wheelStepsByNotches_data()
+{
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    QTest::newRow("one notch up") << QList<int>{120} << int(Qt::ControlModifier) << 175;
+    QTest::newRow("two notches down") << QList<int>{-120, -120} << int(Qt::ControlModifier) << 100;
+    QTest::newRow("a notch in halves") << QList<int>{60, 60} << int(Qt::ControlModifier) << 175;
+    QTest::newRow("half up, half down") << QList<int>{60, -60} << int(Qt::ControlModifier) << 150;
+    QTest::newRow("without Ctrl") << QList<int>{120} << int(Qt::NoModifier) << 150;
+}
+
+void tst_Zoom::wheelStepsByNotches()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    ui::setZoomPercent(150);
+    Session s;
+    ui::Form& form = s.open(WindowId::Square);
+    QWidget* box = form.findChild<QLineEdit*>();
+    for (const int turn : turns) {
+        const QPointF at = QRectF(box->rect()).center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, turn}, Qt::NoButton, Qt::KeyboardModifiers(modifiers),
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    }
+    QCOMPARE(ui::zoomPercent(), to);
+}
+
+void tst_Zoom::resetGivesBackTheWindow_data()
+{
+    addWindowRows();
+}
+
+void tst_Zoom::resetGivesBackTheWindow()
+{
+    QFETCH(WindowId, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    form.focusFirst();
+    const QImage before = form.grab().toImage();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::zoomPercent(), 200);
+    QVERIFY(form.grab().toImage() != before);
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form.grab().toImage(), before);
+}
+
+void tst_Zoom::pupilsWorkStays()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* box = static_cast<QLineEdit*>(form.widget("Text4"));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("1234.5"));
+    box->setSelection(5, -3);  // "34.", the caret before the 3
+    for (const int zoom : {200, 300, 100, 125}) {
+        ui::setZoomPercent(zoom);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("1234.5"));
+        QCOMPARE(box->selectedText(), QStringLiteral("34."));
+        QCOMPARE(box->cursorPosition(), 2);
+        QVERIFY(form.isMaximized());
+    }
+}
+
+void tst_Zoom::failureReportStaysUsable()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    app::showFailureReport(&form, numeric::FaultKind::TypeMismatch);
+    auto* report = form.findChild<QMessageBox*>();
+    QVERIFY(report);
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    auto* text = report->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(text);
+    const int pixelSize = QFontInfo(text->font()).pixelSize();
+    QWidget* ok = report->button(QMessageBox::Ok);
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(ok, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::zoomPercent(), 200);
+    // Qt hands a new application font on, and lays the report out anew, through the event loop.
+    QTRY_COMPARE(QFontInfo(text->font()).pixelSize(), 2 * pixelSize);
+    QTRY_VERIFY(showsAll(*text));
+    QVERIFY(report->isVisible());
+    QVERIFY(report->rect().contains(ok->geometry()));
+    QTest::keyClick(ok, Qt::Key_Space);
+    QTRY_VERIFY(!report->isVisible());
+}
+
+QTEST_MAIN(tst_Zoom)
+#include "tst_zoom.moc"
