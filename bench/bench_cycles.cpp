@@ -153,7 +153,7 @@ int main(int argc, char* argv[])
     settle();
 
     std::printf("resident after start-up: %ld KiB; %d cycles per window, growth allowed %ld KiB; mmap threshold %s\n",
-                residentKiB(), cycles, kAllowedGrowthKiB, pinThreshold ? "pinned at 128 KiB" : "glibc's default");
+        residentKiB(), cycles, kAllowedGrowthKiB, pinThreshold ? "pinned at 128 KiB" : "glibc's default");
     std::printf("%-14s %12s %12s %12s %12s %10s\n", "window", "cycle 1", "25 %", "50 %", "100 %", "growth");
     long growth = 0;
     for (const Figure& figure : kFigures) {

@@ -186,7 +186,7 @@ public:
             const auto children = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             return std::any_of(children.begin(), children.end(), [&](const QWidget* child) {
                 return child->isVisible() && child->testAttribute(Qt::WA_OpaquePaintEvent) && painted(child)
-                       && child->geometry().contains(widget->rect());
+                    && child->geometry().contains(widget->rect());
             });
         };
         if (!done(window))
@@ -444,7 +444,7 @@ struct Row {
 void printRow(const Row& row, const char* unit)
 {
     std::printf("  %-34s %9.3f %9.3f %9.3f %s  (n=%zu)\n", row.what.c_str(), median(row.samples), row.samples.front(),
-                percentile90(row.samples), unit, row.samples.size());
+        percentile90(row.samples), unit, row.samples.size());
 }
 
 struct Verdicts {
@@ -469,7 +469,7 @@ double loadAverage()
 
 // Milliseconds from a click on `button` of window `from` to the first complete frame of window `to`.
 [[gnu::noinline]] double timedClick(FrameWatch& watch, app::Navigator& navigator, WindowId from, ui::ControlName button,
-                                    WindowId to)
+    WindowId to)
 {
     watch.arm();
     const std::int64_t start = nowNs();
@@ -590,8 +590,8 @@ int parent(int argc, char** argv, int repetitions)
     QApplication app(argc, argv);
     const QString platform = QGuiApplication::platformName();
     std::printf("Zelvani windows benchmark: platform %s, screen %dx%d, %u cores, load %.2f at start\n",
-                qPrintable(platform), QGuiApplication::primaryScreen()->size().width(),
-                QGuiApplication::primaryScreen()->size().height(), QThread::idealThreadCount(), loadAverage());
+        qPrintable(platform), QGuiApplication::primaryScreen()->size().width(),
+        QGuiApplication::primaryScreen()->size().height(), QThread::idealThreadCount(), loadAverage());
     std::printf("Each figure: median, first repetition, 90th percentile.\n\n");
     std::fflush(stdout);
 

@@ -41,7 +41,7 @@ Timings fastest(Ours ours, Reference reference)
         work();
         return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     };
-    Timings best { 1e300, 1e300 };
+    Timings best{1e300, 1e300};
     for (int round = 0; round < kRounds; ++round) {
         best.ours = std::min(best.ours, nanoseconds(ours));
         best.reference = std::min(best.reference, nanoseconds(reference));
@@ -84,7 +84,7 @@ PastedTexts pastedTexts()
     std::uniform_int_distribution<int> digit(0, 9);
 
     // One long run of digits after "0.", so the value stays finite.
-    Pasted run { "one run of 1 Mi digits", u"0.", "0." };
+    Pasted run{"one run of 1 Mi digits", u"0.", "0."};
     while (run.text.size() < kTextLength) {
         const int d = digit(random);
         run.text += char16_t(u'0' + d);
@@ -92,7 +92,7 @@ PastedTexts pastedTexts()
     }
 
     // The same digits in Arabic-Indic script.
-    Pasted arabic { "the same in Arabic-Indic digits", u"0.", run.digits };
+    Pasted arabic{"the same in Arabic-Indic digits", u"0.", run.digits};
     for (std::size_t i = 2; i < run.text.size(); ++i)
         arabic.text += char16_t(u'\u0660' + (run.text[i] - u'0'));
 
@@ -100,8 +100,8 @@ PastedTexts pastedTexts()
     // or, for the strict reading, a comma between them. A million digits are
     // beyond the double range, so both readings scan it all and then fault,
     // as from_chars scans it all and reports it out of range.
-    Pasted blanks { "digits grouped by blanks", u"", "" };
-    Pasted commas { "digits grouped by commas", u"", "" };
+    Pasted blanks{"digits grouped by blanks", u"", ""};
+    Pasted commas{"digits grouped by commas", u"", ""};
     for (int group = 0; blanks.text.size() < kTextLength; ++group) {
         if (group > 0) {
             blanks.text += u' ';
@@ -115,7 +115,7 @@ PastedTexts pastedTexts()
         }
     }
     commas.digits = blanks.digits;
-    return { run, arabic, blanks, commas };
+    return {run, arabic, blanks, commas};
 }
 
 double lenient(std::u16string_view text)
@@ -130,7 +130,7 @@ double lenient(std::u16string_view text)
 double strict(std::u16string_view text)
 {
     try {
-        return numeric::strictNumber(text, { u'.', u',' });
+        return numeric::strictNumber(text, {u'.', u','});
     } catch (const numeric::Fault&) {
         return -1;
     }
@@ -188,7 +188,7 @@ void benchTexts()
     const auto values = numbers();
     auto reference = [&] {
         std::size_t total = 0;
-        std::array<char, 40> buffer {};
+        std::array<char, 40> buffer{};
         for (const double value : values)
             total += std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14).ptr
                 - buffer.data();
@@ -197,7 +197,7 @@ void benchTexts()
     auto plain = [&] {
         std::size_t total = 0;
         for (const double value : values)
-            total += numeric::plainNumberText(value, { u'\u066B', u'\u066C' }).size();
+            total += numeric::plainNumberText(value, {u'\u066B', u'\u066C'}).size();
         g_sink = g_sink + double(total);
     };
     auto signedGap = [&] {

@@ -9,13 +9,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::u16string text = fuzz::unitsFromBytes(data, size);
 
-    fuzz::requireReading(fuzz::referenceLenient(text), [&] { return numeric::lenientNumber(text); },
-                         "lenient reading", text);
+    fuzz::requireReading(
+        fuzz::referenceLenient(text), [&] { return numeric::lenientNumber(text); },
+        "lenient reading", text);
     // With the period as regional separator the read-back is the lenient reading itself.
     for (const numeric::NumberFormat format : {numeric::NumberFormat{u'.', u','}, numeric::NumberFormat{u',', u'.'},
-                                               numeric::NumberFormat{u'\u066B', u'\u066C'}}) {
-        fuzz::requireReading(fuzz::referenceLenient(text, format.decimalSeparator),
-                             [&] { return numeric::readBackNumber(text, format); }, "read-back", text);
+             numeric::NumberFormat{u'\u066B', u'\u066C'}}) {
+        fuzz::requireReading(
+            fuzz::referenceLenient(text, format.decimalSeparator),
+            [&] { return numeric::readBackNumber(text, format); }, "read-back", text);
     }
     return 0;
 }

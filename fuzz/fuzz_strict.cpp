@@ -27,14 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string text = fuzz::unitsFromBytes(data + 1, size - 1);
 
     const fuzz::Expected expected = fuzz::referenceStrict(text, format);
-    fuzz::requireReading(expected, [&] { return numeric::strictNumber(text, format); }, "strict reading", text);
+    fuzz::requireReading(
+        expected, [&] { return numeric::strictNumber(text, format); }, "strict reading", text);
 
     // A number the strict reading takes in the period format is one the
     // lenient reading takes whole.
     if (format.decimalSeparator == u'.' && expected.kind == fuzz::Expected::Kind::Value
         && text.find(format.groupSeparator) == std::u16string::npos) {
-        fuzz::requireReading(expected, [&] { return numeric::lenientNumber(text); }, "strict number read leniently",
-                             text);
+        fuzz::requireReading(
+            expected, [&] { return numeric::lenientNumber(text); }, "strict number read leniently",
+            text);
     }
     return 0;
 }

@@ -25,7 +25,7 @@ double valueFrom(const std::uint8_t* data, std::size_t size, bool asText)
         const char* text = reinterpret_cast<const char*>(data);
         std::from_chars(text, text + size, value);
     } else {
-        std::array<std::uint8_t, sizeof value> bytes {};
+        std::array<std::uint8_t, sizeof value> bytes{};
         std::memcpy(bytes.data(), data, std::min(size, bytes.size()));
         std::memcpy(&value, bytes.data(), sizeof value);
     }
@@ -113,11 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Expected expected = rounded ? fuzz::Expected{fuzz::Expected::Kind::Value, *rounded + 0.0}
                                             : fuzz::Expected{fuzz::Expected::Kind::Overflow, 0.0};
     const std::u16string periodText = fuzz::fromAscii(plainPeriod);
-    fuzz::requireReading(expected, [&] { return numeric::lenientNumber(periodText); }, "plain text read leniently",
-                         shown);
-    fuzz::requireReading(expected, [&] { return numeric::readBackNumber(shown, format); }, "plain text read back",
-                         shown);
-    fuzz::requireReading(expected, [&] { return numeric::strictNumber(shown, format); }, "plain text read strictly",
-                         shown);
+    fuzz::requireReading(
+        expected, [&] { return numeric::lenientNumber(periodText); }, "plain text read leniently",
+        shown);
+    fuzz::requireReading(
+        expected, [&] { return numeric::readBackNumber(shown, format); }, "plain text read back",
+        shown);
+    fuzz::requireReading(
+        expected, [&] { return numeric::strictNumber(shown, format); }, "plain text read strictly",
+        shown);
     return 0;
 }

@@ -14,10 +14,38 @@ namespace {
 
 // The units a byte from 0x80 to 0xBF stands for (two bytes for each).
 constexpr std::array<char16_t, 32> kSpecialUnits = {
-    u'\u0660', u'\u0661', u'\u0662', u'\u0663', u'\u0664', u'\u0665', u'\u0666', u'\u0667',
-    u'\u0668', u'\u0669', u'\u06F0', u'\u06F1', u'\u06F2', u'\u06F3', u'\u06F4', u'\u06F5',
-    u'\u06F6', u'\u06F7', u'\u06F8', u'\u06F9', u'\u00A0', u'\u202F', u'\u066B', u'\u066C',
-    u'\xD800', u'\xDBFF', u'\xDC00', u'\xDFFF', u'\uFEFF', u'\uFFFF', u'\u2212', u'\uFF10',
+    u'\u0660',
+    u'\u0661',
+    u'\u0662',
+    u'\u0663',
+    u'\u0664',
+    u'\u0665',
+    u'\u0666',
+    u'\u0667',
+    u'\u0668',
+    u'\u0669',
+    u'\u06F0',
+    u'\u06F1',
+    u'\u06F2',
+    u'\u06F3',
+    u'\u06F4',
+    u'\u06F5',
+    u'\u06F6',
+    u'\u06F7',
+    u'\u06F8',
+    u'\u06F9',
+    u'\u00A0',
+    u'\u202F',
+    u'\u066B',
+    u'\u066C',
+    u'\xD800',
+    u'\xDBFF',
+    u'\xDC00',
+    u'\xDFFF',
+    u'\uFEFF',
+    u'\uFFFF',
+    u'\u2212',
+    u'\uFF10',
 };
 
 // 0 to 9 for a digit of the three scripts both readings take, -1 otherwise.
@@ -250,9 +278,10 @@ Expected referenceStrict(std::u16string_view text, numeric::NumberFormat format)
 
 std::optional<double> roundedTo15(double value)
 {
-    std::array<char, 64> buffer {};
+    std::array<char, 64> buffer{};
     const char* last = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                     std::chars_format::scientific, 14).ptr;
+        std::chars_format::scientific, 14)
+                           .ptr;
     double rounded = 0.0;
     if (std::from_chars(buffer.data(), last, rounded).ec != std::errc())
         return std::nullopt;
@@ -267,7 +296,7 @@ bool identical(double a, double b)
 void fail(std::string_view what, std::u16string_view text)
 {
     std::fprintf(stderr, "property failed: %.*s\ntext (%zu UTF-16 units):", static_cast<int>(what.size()),
-                 what.data(), text.size());
+        what.data(), text.size());
     for (std::size_t i = 0; i < text.size() && i < 200; ++i)
         std::fprintf(stderr, " %04X", static_cast<unsigned>(text[i]));
     std::fprintf(stderr, "\n");

@@ -25,7 +25,9 @@ std::u16string unitsFromBytes(const std::uint8_t* data, std::size_t size);
 
 // What a reading should give: a value, or the fault it should stop with.
 struct Expected {
-    enum class Kind { Value, Overflow, TypeMismatch };
+    enum class Kind { Value,
+        Overflow,
+        TypeMismatch };
     Kind kind = Kind::Value;
     double value = 0.0;
 };
@@ -64,7 +66,7 @@ void requireReading(const Expected& expected, Reading reading, std::string_view 
         require(identical(value, expected.value), what, text);
     } catch (const numeric::Fault& fault) {
         const auto kind = fault.kind() == numeric::FaultKind::Overflow ? Expected::Kind::Overflow
-                                                                        : Expected::Kind::TypeMismatch;
+                                                                       : Expected::Kind::TypeMismatch;
         require(kind == expected.kind, what, text);
     }
 }

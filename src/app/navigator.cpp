@@ -12,7 +12,8 @@
 namespace app {
 
 Navigator::Navigator(numeric::NumberFormat format)
-    : m_format(format), m_onEnd([] { QCoreApplication::exit(0); })
+    : m_format(format)
+    , m_onEnd([] { QCoreApplication::exit(0); })
 {
 }
 

@@ -67,7 +67,7 @@ private:
     Reporter m_reporter;
     std::function<void()> m_onEnd;
     DoubleClickGuard m_doubleClickGuard;
-    bool m_inClick = false;       // a click handler runs
+    bool m_inClick = false;  // a click handler runs
     bool m_endRequested = false;  // it asked for the program to end
     bool m_ended = false;
 };

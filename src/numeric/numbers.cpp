@@ -152,7 +152,7 @@ private:
     }
 
     static constexpr int kKeptDigits = 800;
-    std::array<char, kKeptDigits + 1 + 24> m_buffer {};
+    std::array<char, kKeptDigits + 1 + 24> m_buffer{};
     int m_kept = 0;
     std::int64_t m_shift = 0;  // the kept digits as an integer times 10^m_shift
     bool m_sticky = false;
@@ -407,11 +407,11 @@ std::string numberText(double value, char16_t point, std::string_view lead)
 
     // to_chars rounds correctly, and carries into the exponent where rounding
     // to 15 digits reaches the next power of ten (999999999999999.9 is 1E+15).
-    std::array<char, 32> buffer {};
+    std::array<char, 32> buffer{};
     const char* const last = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific, 14)
                                  .ptr;
     // The form is d.dddddddddddddde±x...
-    std::array<char, 15> significand {};
+    std::array<char, 15> significand{};
     significand[0] = buffer[0];
     std::copy(buffer.begin() + 2, buffer.begin() + 16, significand.begin() + 1);
     int length = 15;
@@ -435,7 +435,7 @@ std::string numberText(double value, char16_t point, std::string_view lead)
         const int magnitude = std::abs(exponent);
         if (magnitude < 10)
             out += '0';
-        std::array<char, 4> exponentDigits {};
+        std::array<char, 4> exponentDigits{};
         out.append(exponentDigits.data(), std::to_chars(exponentDigits.begin(), exponentDigits.end(), magnitude).ptr);
     } else if (exponent >= 0) {
         const std::size_t wholeDigits = static_cast<std::size_t>(exponent) + 1;

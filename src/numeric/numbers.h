@@ -48,13 +48,17 @@ struct NumberFormat {
     char16_t groupSeparator = u',';
 };
 
-enum class FaultKind { TypeMismatch, Overflow };
+enum class FaultKind { TypeMismatch,
+    Overflow };
 
 // A failed reading or arithmetic step. Handlers never catch it: it stops the
 // click and the shell reports it.
 class Fault : public std::exception {
 public:
-    explicit Fault(FaultKind kind) : m_kind(kind) {}
+    explicit Fault(FaultKind kind)
+        : m_kind(kind)
+    {
+    }
     FaultKind kind() const { return m_kind; }
     const char* what() const noexcept override;
 

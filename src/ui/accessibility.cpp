@@ -17,7 +17,10 @@ constexpr char kHiddenFromScreenReaders[] = "hiddenFromScreenReaders";
 // A window, with its children as Qt gives them minus those hidden from screen readers.
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit FormAccessible(QWidget* form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
 
     int childCount() const override { return int(children().size()); }
     QAccessibleInterface* child(int index) const override
@@ -28,8 +31,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         return child && child->object() && child->object()->isWidgetType()
-                   ? int(children().indexOf(static_cast<QWidget*>(child->object())))
-                   : -1;
+            ? int(children().indexOf(static_cast<QWidget*>(child->object())))
+            : -1;
     }
 
 private:
@@ -88,7 +91,8 @@ ScreenReaderWatch* g_watch = nullptr;  // never deleted: Qt may report a change 
 
 }  // namespace
 
-LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent) : QWidget(parent)
+LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent)
+    : QWidget(parent)
 {
     // Seen by screen readers only: it paints nothing and lets clicks through.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -99,7 +103,8 @@ LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent) : QWidget(pa
     setAccessibleName(caption);
 }
 
-DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent) : QWidget(parent)
+DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QFont>
 
-
 class QStyle;
 
 namespace ui {
@@ -30,6 +29,5 @@ QStringList substitutesOf(const QString& family);
 
 // The program's widget style: Fusion, one fixed look on every desktop.
 QStyle* createStyle();
-
 
 }  // namespace ui

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-Box::Box(bool rightToLeft, QWidget* parent) : QLineEdit(parent)
+Box::Box(bool rightToLeft, QWidget* parent)
+    : QLineEdit(parent)
 {
     setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     // A line edit otherwise takes its reading direction from its text's first

@@ -4,7 +4,9 @@
 
 namespace ui {
 
-Button::Button(bool graphical, QWidget* parent) : QPushButton(parent), m_graphical(graphical)
+Button::Button(bool graphical, QWidget* parent)
+    : QPushButton(parent)
+    , m_graphical(graphical)
 {
     // A button outside a dialog is never pressed by Enter otherwise.
     setAutoDefault(false);

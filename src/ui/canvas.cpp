@@ -102,9 +102,9 @@ std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appeara
 }
 
 Canvas::Canvas(Form& form)
-    : QWidget(&form),
-      m_form(form),
-      m_captionLayouts(form.layout().controls.size())
+    : QWidget(&form)
+    , m_form(form)
+    , m_captionLayouts(form.layout().controls.size())
 {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::NoFocus);
@@ -186,9 +186,9 @@ const std::vector<QRect>& Canvas::rowBounds()
     m_bounds.clear();
     for (const ControlRow& row : m_form.layout().controls)
         m_bounds.push_back(row.kind == ControlKind::Line
-                               ? lineBounds({m_form.px(row.x1()), m_form.px(row.y1())},
-                                            {m_form.px(row.x2()), m_form.px(row.y2())}, zoomed(row.look.lineWidth))
-                               : m_form.pixelRect(row));
+                ? lineBounds({m_form.px(row.x1()), m_form.px(row.y1())},
+                    {m_form.px(row.x2()), m_form.px(row.y2())}, zoomed(row.look.lineWidth))
+                : m_form.pixelRect(row));
     m_boundsDpi = dpi;
     return m_bounds;
 }
@@ -224,8 +224,8 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
     }
     const Appearance& look = row.look;
     auto& shared = storedCaptionLayouts()[{row.text, look.font.family, look.font.centiPoints, look.font.bold,
-                                           int(look.alignment), look.rightToLeft, textBox.width(), logicalDpiX(),
-                                           logicalDpiY(), zoomPercent()}];
+        int(look.alignment), look.rightToLeft, textBox.width(), logicalDpiX(),
+        logicalDpiY(), zoomPercent()}];
     if (!shared)
         shared = layOut(index, textBox);
     cached = shared;

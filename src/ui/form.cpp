@@ -65,7 +65,10 @@ bool wantsStandIn(const ControlRow& row)
 }  // namespace
 
 Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format)
-    : m_layout(definition.layout), m_drawing(definition.drawing), m_navigation(navigation), m_numberFormat(format)
+    : m_layout(definition.layout)
+    , m_drawing(definition.drawing)
+    , m_navigation(navigation)
+    , m_numberFormat(format)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
     build(definition);
@@ -159,7 +162,7 @@ void Form::build(const FormDefinition& definition)
             if (!looksTheSameEnabled(palette, button->palette()))
                 button->setPalette(palette);
             const auto binding = std::find_if(definition.clicks.begin(), definition.clicks.end(),
-                                              [&](const ClickBinding& b) { return b.button == row.control.name; });
+                [&](const ClickBinding& b) { return b.button == row.control.name; });
             if (binding != definition.clicks.end()) {
                 const ClickHandler handler = binding->handler;
                 const int index = row.control.index;
@@ -196,7 +199,7 @@ void Form::build(const FormDefinition& definition)
     // window opened zoomed stands where it would at 100 %, as one zoomed open does.
     if (m_layout.left >= 0)
         setGeometry(px(m_layout.left, dpi), px(m_layout.top, dpi), px(m_layout.clientWidth, dpi, zoom),
-                    px(m_layout.clientHeight, dpi, zoom));
+            px(m_layout.clientHeight, dpi, zoom));
     else
         resizeToLayout(dpi);
     m_canvas->setGeometry(rect());
@@ -428,8 +431,7 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && m_drawing && !m_drawingTold && screenReaderOn()) {
         m_drawingTold = true;
         QTimer::singleShot(0, this, [this] {
-            tellScreenReader(focusWidget(), m_captions[std::size_t(m_drawing->definition.row)].trimmed()
-                    + QStringLiteral(". ") + drawingDescription());
+            tellScreenReader(focusWidget(), m_captions[std::size_t(m_drawing->definition.row)].trimmed() + QStringLiteral(". ") + drawingDescription());
         });
     }
     return QWidget::event(event);

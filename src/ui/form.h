@@ -41,10 +41,10 @@ struct SpokenName {
 struct DrawingFacts {
     struct Fact {
         LabelControl word;  // "عرضه", "الضلع الأكبر": what the sides are
-        BoxControl sides;   // "أب ، ج د": which they are
+        BoxControl sides;  // "أب ، ج د": which they are
     };
     LabelControl definition;  // the drawing is read right after it
-    LabelControl shows;       // "الشكل أعلاه يمثل مستطيل"
+    LabelControl shows;  // "الشكل أعلاه يمثل مستطيل"
     std::span<const LabelControl> vertices;
     std::span<const Fact> facts;
     const LabelControl* centre = nullptr;  // where the diagonals meet, where they are drawn
@@ -156,8 +156,8 @@ private:
     Navigation& m_navigation;
     numeric::NumberFormat m_numberFormat;
     Canvas* m_canvas = nullptr;
-    std::vector<QString> m_captions;   // one per row; used by labels
-    std::vector<QWidget*> m_widgets;   // one per row; text boxes and buttons only
+    std::vector<QString> m_captions;  // one per row; used by labels
+    std::vector<QWidget*> m_widgets;  // one per row; text boxes and buttons only
     std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find
     QWidget* m_drawingStandIn = nullptr;
     bool m_drawingTold = false;  // to a screen reader, once the window first had the focus

@@ -10,26 +10,34 @@
 
 namespace ui {
 
-enum class ControlKind : std::uint8_t { Label, TextBox, CommandButton, Line, Shape };
+enum class ControlKind : std::uint8_t { Label,
+    TextBox,
+    CommandButton,
+    Line,
+    Shape };
 
-enum class Alignment : std::uint8_t { Left, Right, Centre };
+enum class Alignment : std::uint8_t { Left,
+    Right,
+    Centre };
 
 // The desktop colours the layouts name. The numbers are each colour's index in
 // the platform's table of system colours, the way the layouts were first
 // written down; ui::systemColour gives what each one looks like here.
 enum class SystemColour : std::uint8_t {
-    ScrollBar,       // 0
-    Window,          // 5
-    WindowText,      // 8
-    CaptionText,     // 9
-    ActiveBorder,    // 10
+    ScrollBar,  // 0
+    Window,  // 5
+    WindowText,  // 8
+    CaptionText,  // 9
+    ActiveBorder,  // 10
     InactiveBorder,  // 11
-    ButtonFace,      // 15
-    ButtonText,      // 18
+    ButtonFace,  // 15
+    ButtonText,  // 18
 };
 
 struct Colour {
-    enum class Source : std::uint8_t { Unset, Fixed, System };
+    enum class Source : std::uint8_t { Unset,
+        Fixed,
+        System };
     Source source = Source::Unset;
     std::uint32_t rgb = 0;  // 0xRRGGBB when Fixed
     SystemColour system = SystemColour::ButtonFace;
@@ -39,7 +47,7 @@ struct Colour {
 
 struct FontSpec {
     std::string_view family;  // empty: the default font
-    int centiPoints = 0;      // 1575 for 15.75 pt: sizes keep their quarter points exactly
+    int centiPoints = 0;  // 1575 for 15.75 pt: sizes keep their quarter points exactly
     bool bold = false;
 
     constexpr bool isSet() const { return !family.empty(); }
@@ -223,8 +231,15 @@ struct ControlName {
     int index = -1;  // -1: not an array member
 
     constexpr ControlName() = default;
-    constexpr ControlName(std::string_view name, int index) : name(name), index(index) {}
-    consteval ControlName(const char* written) : ControlName(parse(written)) {}
+    constexpr ControlName(std::string_view name, int index)
+        : name(name)
+        , index(index)
+    {
+    }
+    consteval ControlName(const char* written)
+        : ControlName(parse(written))
+    {
+    }
 
     constexpr bool operator==(const ControlName&) const = default;
 
@@ -247,15 +262,23 @@ struct ControlRow {
     ControlName control;
     ControlKind kind;
     int left, top, width, height;  // twips
-    std::string_view text;         // UTF-8, blanks included
+    std::string_view text;  // UTF-8, blanks included
     Appearance look;
     int tab;  // kNoTab for lines and shapes
 
     consteval ControlRow(int number, std::string_view control, ControlKind kind, int left, int top,
-                         int width, int height, std::string_view text, std::string_view appearanceWords,
-                         int tab)
-        : number(number), control(ControlName::parse(control)), kind(kind), left(left), top(top),
-          width(width), height(height), text(text), look(detail::appearance(appearanceWords)), tab(tab)
+        int width, int height, std::string_view text, std::string_view appearanceWords,
+        int tab)
+        : number(number)
+        , control(ControlName::parse(control))
+        , kind(kind)
+        , left(left)
+        , top(top)
+        , width(width)
+        , height(height)
+        , text(text)
+        , look(detail::appearance(appearanceWords))
+        , tab(tab)
     {
         const bool drawnOnly = kind == ControlKind::Line || kind == ControlKind::Shape;
         if (drawnOnly != (tab == kNoTab))
@@ -273,7 +296,12 @@ struct ControlRow {
 
 // The program's windows, by what they are, numbered from 1 in the order of
 // their stored layouts.
-enum class WindowId : std::uint8_t { Menu = 1, Rectangle, Square, Rhombus, Parallelogram, About };
+enum class WindowId : std::uint8_t { Menu = 1,
+    Rectangle,
+    Square,
+    Rhombus,
+    Parallelogram,
+    About };
 inline constexpr WindowId kAllWindows[] = {WindowId::Menu, WindowId::Rectangle, WindowId::Square,
     WindowId::Rhombus, WindowId::Parallelogram, WindowId::About};
 
@@ -281,12 +309,12 @@ inline constexpr WindowId kAllWindows[] = {WindowId::Menu, WindowId::Rectangle, 
 struct WindowLayout {
     WindowId id;
     std::string_view storedName;  // the window's name in its stored layout, "Form2"
-    std::string_view caption;     // UTF-8
+    std::string_view caption;  // UTF-8
     bool maximized;
     int clientWidth, clientHeight;  // twips, in the normal state
-    int left = -1, top = -1;        // restored client position in twips; -1 lets the desktop choose
+    int left = -1, top = -1;  // restored client position in twips; -1 lets the desktop choose
     std::string_view picture = {};  // resource path of the background picture, or empty
-    std::string_view icon = {};     // resource path of the window icon, or empty
+    std::string_view icon = {};  // resource path of the window icon, or empty
     bool rightToLeft = true;
     std::span<const ControlRow> controls = {};
 };
@@ -300,7 +328,8 @@ struct AnyControl {
     int row;  // index into the window's controls
 };
 template <ControlKind Kind>
-struct Control : AnyControl {};
+struct Control : AnyControl {
+};
 using BoxControl = Control<ControlKind::TextBox>;
 using LabelControl = Control<ControlKind::Label>;
 

@@ -24,7 +24,6 @@ using ui::ControlKind;
 using ui::ControlRow;
 using ui::WindowId;
 
-
 namespace {
 
 // Letters may stop short of their advance by a side bearing, or reach a

@@ -24,8 +24,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cmath>
 #include <functional>
@@ -35,7 +35,6 @@
 using ui::ControlKind;
 using ui::ControlRow;
 using ui::WindowId;
-
 
 namespace {
 
@@ -113,8 +112,9 @@ QRegion footprint(const ControlRow& row)
 class WindowModel {
 public:
     WindowModel(const ui::WindowLayout& layout, QSize size)
-        : m_expected(size, QImage::Format_RGB32), m_owner(std::size_t(size.width() * size.height()), kBack),
-          m_known(m_owner.size(), true)
+        : m_expected(size, QImage::Format_RGB32)
+        , m_owner(std::size_t(size.width() * size.height()), kBack)
+        , m_known(m_owner.size(), true)
     {
         m_expected.fill(ui::systemColour(ui::SystemColour::ButtonFace));
         if (!layout.picture.empty()) {
@@ -310,7 +310,8 @@ bool explained(WindowId window, const ControlRow& front, const ControlRow& back)
 // text where nothing clips it.
 class BoxTwin : public ui::Box {
 public:
-    explicit BoxTwin(const QLineEdit& box) : ui::Box(box.layoutDirection() == Qt::RightToLeft, nullptr)
+    explicit BoxTwin(const QLineEdit& box)
+        : ui::Box(box.layoutDirection() == Qt::RightToLeft, nullptr)
     {
         setFont(box.font());
         setText(box.text());
@@ -412,7 +413,7 @@ Ink labelInk(const ui::Form& form, const ControlRow& row, const QString& caption
     const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form);
     const int room = QFontMetrics(ui::fontOf(row.look.font), &form).height();
     const QSize size(textRect.width() + 2 * room,
-                     std::max(textRect.height(), int(std::ceil(layout->boundingRect().bottom()))) + 2 * room);
+        std::max(textRect.height(), int(std::ceil(layout->boundingRect().bottom()))) + 2 * room);
     QImage with(size, QImage::Format_RGB32), without(size, QImage::Format_RGB32);
     with.fill(Qt::white);
     without.fill(Qt::white);
@@ -643,12 +644,12 @@ void tst_Geometry::captionsStayInsideTheirLabels()
         const QRect changed = changedBounds(image, renderWithCaption(form, row, QString()));
         QVERIFY2(!changed.isEmpty(), qPrintable(writtenName(row.control) + QStringLiteral(" shows nothing of its caption")));
         QVERIFY2(pixelsOf(row).contains(changed),
-                 qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5")
-                                .arg(writtenName(row.control))
-                                .arg(changed.x())
-                                .arg(changed.y())
-                                .arg(changed.width())
-                                .arg(changed.height())));
+            qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5")
+                           .arg(writtenName(row.control))
+                           .arg(changed.x())
+                           .arg(changed.y())
+                           .arg(changed.width())
+                           .arg(changed.height())));
     }
 }
 
@@ -791,9 +792,7 @@ void tst_Geometry::textInkStaysInSight()
                 continue;
             const QRect hidden = ink.boundsWithin(form.pixelRect(other));
             if (!hidden.isEmpty())
-                faults << where + QStringLiteral("ink x %1, y %2 under %3")
-                                      .arg(span(hidden.left() - rect.left(), hidden.right() + 1 - rect.left()),
-                                           span(hidden.top() - rect.top(), hidden.bottom() + 1 - rect.top()), writtenName(other.control));
+                faults << where + QStringLiteral("ink x %1, y %2 under %3").arg(span(hidden.left() - rect.left(), hidden.right() + 1 - rect.left()), span(hidden.top() - rect.top(), hidden.bottom() + 1 - rect.top()), writtenName(other.control));
         }
     }
     QVERIFY2(inked > 0, "no control shows any text");

@@ -18,10 +18,10 @@ using numeric::NumberFormat;
 
 namespace {
 
-constexpr NumberFormat kPeriod { u'.', u',' };
-constexpr NumberFormat kComma { u',', u'.' };
-constexpr NumberFormat kArabic { u'\u066B', u'\u066C' };
-constexpr NumberFormat kNoBreakSpace { u',', u'\u00A0' };
+constexpr NumberFormat kPeriod{u'.', u','};
+constexpr NumberFormat kComma{u',', u'.'};
+constexpr NumberFormat kArabic{u'\u066B', u'\u066C'};
+constexpr NumberFormat kNoBreakSpace{u',', u'\u00A0'};
 
 // Formats travel through the tables as their decimal and group separator.
 QString formatName(NumberFormat format)
@@ -31,12 +31,12 @@ QString formatName(NumberFormat format)
 
 NumberFormat formatNamed(const QString& name)
 {
-    return { name.at(0).unicode(), name.at(1).unicode() };
+    return {name.at(0).unicode(), name.at(1).unicode()};
 }
 
 std::u16string_view view(const QString& text)
 {
-    return { reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()) };
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // The shortest text that reads back as exactly this double, negative zero
@@ -44,7 +44,7 @@ std::u16string_view view(const QString& text)
 // and every failure message readable.
 QString exact(double value)
 {
-    std::array<char, 32> buffer {};
+    std::array<char, 32> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     return QString::fromLatin1(buffer.data(), end - buffer.data());
 }
@@ -88,7 +88,7 @@ QString utf8(const std::string& text)
 // when that rounding lies beyond the largest double.
 std::optional<double> roundedTo15Digits(double value)
 {
-    std::array<char, 40> buffer {};
+    std::array<char, 40> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14).ptr;
     double rounded = 0;
     if (std::from_chars(buffer.data(), end, rounded).ec != std::errc())
@@ -101,7 +101,7 @@ std::optional<double> roundedTo15Digits(double value)
 // Such midpoints need some 750 significant digits: the longest any double needs.
 std::string subnormalMidpointDigits(std::uint32_t k)
 {
-    std::vector<std::uint64_t> digits { 1 };  // least significant first
+    std::vector<std::uint64_t> digits{1};  // least significant first
     auto multiply = [&digits](std::uint64_t factor) {
         std::uint64_t carry = 0;
         for (auto& digit : digits) {
@@ -114,7 +114,7 @@ std::string subnormalMidpointDigits(std::uint32_t k)
     };
     for (int i = 0; i < 1075; ++i)
         multiply(5);
-    multiply(2 * std::uint64_t { k } + 1);
+    multiply(2 * std::uint64_t{k} + 1);
     std::string text;
     for (auto it = digits.rbegin(); it != digits.rend(); ++it)
         text += static_cast<char>('0' + *it);

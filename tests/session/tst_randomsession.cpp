@@ -43,8 +43,14 @@ constexpr unsigned long long kDefaultSeed = 20240611;
 // The click handlers as the model sees them: navigation verbs, computing steps
 // and clearing lists, one row per button.
 
-enum class Reading { Lenient, Strict, ReadBack };
-enum class Arithmetic { Product, Sum, Doubling, TimesFour, Half };
+enum class Reading { Lenient,
+    Strict,
+    ReadBack };
+enum class Arithmetic { Product,
+    Sum,
+    Doubling,
+    TimesFour,
+    Half };
 
 struct Read {
     Reading how;
@@ -60,7 +66,9 @@ struct Step {
 };
 
 struct Verb {
-    enum { Show, Unload, End } what;
+    enum { Show,
+        Unload,
+        End } what;
     WindowId window = WindowId::Menu;
 };
 
@@ -97,8 +105,7 @@ const std::vector<Handler>& handlers()
         {Rectangle, "Command1", {unload(Rectangle), show(Menu)}},
         {Rectangle, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kRectanglePrefix}}},
         {Rectangle, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
-        {Rectangle, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"},
-                                 {{readBack("Text6")}, Doubling, "Text9"}}},
+        {Rectangle, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"}, {{readBack("Text6")}, Doubling, "Text9"}}},
         {Rectangle, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
 
         {Square, "Command1", {unload(Square), show(Menu)}},
@@ -108,8 +115,7 @@ const std::vector<Handler>& handlers()
         {Square, "Command5", {}, {}, {"Text6", "Text7"}},
 
         {Rhombus, "Command1", {unload(Rhombus), show(Menu)}},
-        {Rhombus, "Command2", {}, {{{lenient("Text5"), lenient("Text4")}, Product, "Text14"},
-                                 {{readBack("Text14")}, Half, "Text15"}}},
+        {Rhombus, "Command2", {}, {{{lenient("Text5"), lenient("Text4")}, Product, "Text14"}, {{readBack("Text14")}, Half, "Text15"}}},
         {Rhombus, "Command3", {}, {}, {"Text14", "Text4", "Text15", "Text5"}},
         {Rhombus, "Command4", {}, {{{lenient("Text7")}, TimesFour, "Text9"}}},
         {Rhombus, "Command5", {}, {}, {"Text9", "Text7"}},
@@ -117,8 +123,7 @@ const std::vector<Handler>& handlers()
         {Parallelogram, "Command1", {unload(Parallelogram), show(Menu)}},
         {Parallelogram, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kParallelogramPrefix}}},
         {Parallelogram, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
-        {Parallelogram, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"},
-                                 {{readBack("Text6")}, Doubling, "Text9"}}},
+        {Parallelogram, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"}, {{readBack("Text6")}, Doubling, "Text9"}}},
         {Parallelogram, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
     };
     return table;
@@ -174,7 +179,11 @@ bool holdsText(const ui::ControlRow& row)
 
 class Model {
 public:
-    explicit Model(numeric::NumberFormat format) : m_format(format) { show(WindowId::Menu); }
+    explicit Model(numeric::NumberFormat format)
+        : m_format(format)
+    {
+        show(WindowId::Menu);
+    }
 
     bool isOpen(WindowId name) const { return m_open[slotOf(name)]; }
     bool anyOpen() const { return std::find(m_open.begin(), m_open.end(), true) != m_open.end(); }
@@ -273,7 +282,7 @@ private:
     }
 
     numeric::NumberFormat m_format;
-    std::array<bool, 6> m_open {};
+    std::array<bool, 6> m_open{};
     std::array<std::vector<QString>, 6> m_texts;
     std::vector<FaultKind> m_faults;
     bool m_ended = false;
@@ -284,7 +293,10 @@ private:
 
 class Typist {
 public:
-    explicit Typist(std::mt19937_64& random) : m_random(random) {}
+    explicit Typist(std::mt19937_64& random)
+        : m_random(random)
+    {
+    }
 
     // A few characters of any sort, for keys pressed one at a time.
     QString keys() { return mixture(1 + below(8)); }
@@ -342,7 +354,9 @@ private:
         if (below(6) == 0)
             out += u',' + digits(3);
         if (below(2) == 0)
-            out += QChar(below(4) ? u'.' : below(2) ? u',' : u'\u066B') + digits(below(8));
+            out += QChar(below(4) ? u'.' : below(2) ? u','
+                                                    : u'\u066B')
+                + digits(below(8));
         if (below(4) == 0)
             out += QChar(below(2) ? u'e' : u'E') + QString(below(3) == 0 ? u"-"_s : u""_s)
                 + QString::number(below(2) ? below(20) : 280 + below(60));
@@ -588,10 +602,10 @@ QString TestRandomSession::disagreement() const
             if (!holdsText(rows[row]))
                 continue;
             const QString shown = rows[row].kind == ui::ControlKind::Label ? form->caption(rows[row].control)
-                                                                            : form->text(rows[row].control);
+                                                                           : form->text(rows[row].control);
             if (shown != m.text(name, row))
                 return u"%1.%2 shows %3, expected %4"_s.arg(windowName(name), writtenName(rows[row].control),
-                                                            shortened(shown), shortened(m.text(name, row)));
+                    shortened(shown), shortened(m.text(name, row)));
         }
     }
     if (figures > 1)
@@ -628,7 +642,7 @@ void TestRandomSession::randomEvents()
             startProgram();
     }
     qInfo("seed %llu: %d events over %d programs, %d pastes of a million characters", seed, events, m_programs,
-          m_pastes);
+        m_pastes);
 }
 
 QTEST_MAIN(TestRandomSession)

@@ -5,7 +5,6 @@
 
 #include "app/failurereport.h"
 #include "support/controls.h"
-#include "support/controls.h"
 #include "support/session.h"
 #include "ui/accessibility.h"
 #include "windows/windows.h"
@@ -20,7 +19,6 @@
 using namespace Qt::StringLiterals;
 using ui::ControlKind;
 using ui::WindowId;
-
 
 namespace {
 
@@ -215,7 +213,7 @@ void tst_Accessibility::resultLabelSpeaksItsNewCaption()
     s.click(rectangle, "Command2");
     auto* label = rectangle.findChild<QWidget*>(QStringLiteral("Label19"));
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
-             QStringLiteral("مساحة المستطيل تساوي: 15"));
+        QStringLiteral("مساحة المستطيل تساوي: 15"));
 }
 
 void tst_Accessibility::clicksAreToldToTheReader_data()

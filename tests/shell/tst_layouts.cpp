@@ -13,7 +13,6 @@
 using ui::ControlKind;
 using ui::WindowId;
 
-
 class tst_Layouts : public QObject {
     Q_OBJECT
 private slots:
@@ -53,7 +52,7 @@ void tst_Layouts::storedLayoutIsConsistent()
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::ControlRow& row = controls[i];
         const QString id = QString::fromUtf8(row.control.name.data(), qsizetype(row.control.name.size()))
-                           + QString::number(row.control.index);
+            + QString::number(row.control.index);
         QCOMPARE(row.number, int(i) + 1);
         QVERIFY2(!names.contains(id), qPrintable(id));
         names.insert(id);
@@ -61,7 +60,7 @@ void tst_Layouts::storedLayoutIsConsistent()
             tabs << row.tab;
         if (row.kind == ControlKind::CommandButton) {
             const bool bound = std::any_of(definition.clicks.begin(), definition.clicks.end(),
-                                           [&](const ui::ClickBinding& b) { return b.button == row.control.name; });
+                [&](const ui::ClickBinding& b) { return b.button == row.control.name; });
             QVERIFY2(bound, qPrintable(id));
         }
     }
@@ -143,7 +142,7 @@ void tst_Layouts::tabPassesOverLabelsAndWraps()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QCOMPARE(tabRound(menu),
-             (QByteArrayList{"Command1", "Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"}));
+        (QByteArrayList{"Command1", "Command2", "Command3(0)", "Command4", "Command5", "Command6", "Command1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command6"));
 }

@@ -57,11 +57,16 @@ void tst_Navigation::menuButtons_data()
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("rectangle") << "Command1"_ba << ".2....";
-    QTest::newRow("square") << "Command2"_ba << "..3...";
-    QTest::newRow("rhombus, array member 0") << "Command3(0)"_ba << "...4..";
-    QTest::newRow("parallelogram") << "Command4"_ba << "....5.";
-    QTest::newRow("about beside the menu") << "Command5"_ba << "1....6";
+    QTest::newRow("rectangle") << "Command1"_ba
+                               << ".2....";
+    QTest::newRow("square") << "Command2"_ba
+                            << "..3...";
+    QTest::newRow("rhombus, array member 0") << "Command3(0)"_ba
+                                             << "...4..";
+    QTest::newRow("parallelogram") << "Command4"_ba
+                                   << "....5.";
+    QTest::newRow("about beside the menu") << "Command5"_ba
+                                           << "1....6";
 }
 
 void tst_Navigation::menuButtons()

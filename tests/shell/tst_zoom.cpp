@@ -44,7 +44,7 @@ std::map<QString, Placed> childrenOf(const ui::Form& form)
     std::map<QString, Placed> placed;
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         placed[child->objectName()] = {child->geometry(),
-                                       child->testAttribute(Qt::WA_SetFont) ? QFontInfo(child->font()).pixelSize() : 0};
+            child->testAttribute(Qt::WA_SetFont) ? QFontInfo(child->font()).pixelSize() : 0};
     return placed;
 }
 
@@ -83,7 +83,7 @@ bool showsAll(const QLabel& label)
 {
     const QSize needs = label.wordWrap() ? QSize(label.width(), label.heightForWidth(label.width())) : label.sizeHint();
     return label.width() >= needs.width() && label.height() >= needs.height()
-           && label.parentWidget()->rect().contains(label.geometry());
+        && label.parentWidget()->rect().contains(label.geometry());
 }
 
 // What every box and label of a window says.
@@ -212,7 +212,7 @@ void tst_Zoom::linesThicken()
         const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal ratio = image.devicePixelRatio();  // on a scaled screen too
         widths[zoom / 200] = lineWidthAt(image, int(form.px(row.x1()) * ratio),
-                                         int(form.px((row.y1() + row.y2()) / 2) * ratio), colour.rgb());
+            int(form.px((row.y1() + row.y2()) / 2) * ratio), colour.rgb());
     }
     QVERIFY(widths[0] > 0);
     QCOMPARE(widths[1], 2 * widths[0]);
@@ -233,7 +233,7 @@ void tst_Zoom::pictureIsStretchedSmoothly()
     const QImage blocky = picture.scaled(stretched, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(window);
     const double fromSmooth = meanDifference(shown, smooth), fromBlocky = meanDifference(shown, blocky);
     QVERIFY2(fromSmooth < 2.0 && fromSmooth < fromBlocky / 2,
-             qPrintable(QStringLiteral("%1 from smooth, %2 from blocky").arg(fromSmooth).arg(fromBlocky)));
+        qPrintable(QStringLiteral("%1 from smooth, %2 from blocky").arg(fromSmooth).arg(fromBlocky)));
 }
 
 void tst_Zoom::calculationSaysTheSame_data()
@@ -331,7 +331,7 @@ void tst_Zoom::wheelStepsByNotches()
     for (const int turn : turns) {
         const QPointF at = QRectF(box->rect()).center();
         QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, turn}, Qt::NoButton, Qt::KeyboardModifiers(modifiers),
-                          Qt::NoScrollPhase, false);
+            Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
     }
     QCOMPARE(ui::zoomPercent(), to);

@@ -35,7 +35,8 @@ void prepareTestApplication()
 
 }  // namespace
 
-Session::Session(numeric::NumberFormat format) : nav(format)
+Session::Session(numeric::NumberFormat format)
+    : nav(format)
 {
     prepareTestApplication();
     nav.setReporter([this](ui::Form*, numeric::FaultKind kind) { faults.push_back(kind); });

@@ -25,7 +25,7 @@ public:
 
     app::Navigator nav;
     std::vector<numeric::FaultKind> faults;  // every failure report, in order
-    bool ended = false;                      // the program was ended
+    bool ended = false;  // the program was ended
 
     // The open window of that name, or nullptr.
     ui::Form* window(ui::WindowId name) const { return nav.window(name); }

@@ -73,8 +73,8 @@ void tst_Parallelogram::newWindow()
     ui::Form& form = s.open(WindowId::Parallelogram);
     verifyNewWindow(form);
     QCOMPARE(shown(form, "Label17"),
-             u"أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة والزوايا المتواجهه في متوازي"
-             u"                                               الأضلاع متطابقة     "_s);
+        u"أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة والزوايا المتواجهه في متوازي"
+        u"                                               الأضلاع متطابقة     "_s);
 }
 
 // The read-only factor box holds the lowest tab index, so it starts with the focus;
@@ -83,10 +83,7 @@ void tst_Parallelogram::tabOrder()
 {
     Session s;
     ui::Form& form = s.open(WindowId::Parallelogram);
-    QCOMPARE(tabRound(form), (QByteArrayList{"Text10(1)", "Text9", "Text6", "Text5", "Text4", "Text1",
-                                             "Text2(0)", "Text3", "Command1", "Command2", "Command3", "Text7",
-                                             "Text8", "Command4", "Command5", "Text10(0)", "Text2(1)",
-                                             "Text10(1)"}));
+    QCOMPARE(tabRound(form), (QByteArrayList{"Text10(1)", "Text9", "Text6", "Text5", "Text4", "Text1", "Text2(0)", "Text3", "Command1", "Command2", "Command3", "Text7", "Text8", "Command4", "Command5", "Text10(0)", "Text2(1)", "Text10(1)"}));
 }
 
 void tst_Parallelogram::area_data()

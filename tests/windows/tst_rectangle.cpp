@@ -72,9 +72,7 @@ void tst_Rectangle::tabOrder()
 {
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
-    QCOMPARE(tabRound(form), (QByteArrayList{"Text11", "Text10(0)", "Command5", "Command4", "Text8", "Text7",
-                                             "Command3", "Command2", "Command1", "Text3", "Text2", "Text1",
-                                             "Text4", "Text5", "Text6", "Text9", "Text10(1)", "Text11"}));
+    QCOMPARE(tabRound(form), (QByteArrayList{"Text11", "Text10(0)", "Command5", "Command4", "Text8", "Text7", "Command3", "Command2", "Command1", "Text3", "Text2", "Text1", "Text4", "Text5", "Text6", "Text9", "Text10(1)", "Text11"}));
 }
 
 // Each row starts from a result label that already shows something, so a
@@ -92,20 +90,20 @@ void tst_Rectangle::area_data()
     const QStringList overflow{u"overflow"_s};
     const auto period = kPeriodFormat, comma = kCommaFormat;
 
-    QTest::newRow("5 x 3")                << period << u"5"_s      << u"3"_s      << kAreaPrefix + u" 15"_s   << none;
-    QTest::newRow("both empty")           << period << u""_s       << u""_s       << kAreaPrefix + u" 0"_s    << none;
-    QTest::newRow("negative: no blank")   << period << u"-3"_s     << u"4"_s      << kAreaPrefix + u"-12"_s   << none;
-    QTest::newRow("unit after number")    << period << u"2.5 cm"_s << u"2"_s      << kAreaPrefix + u" 5"_s    << none;
-    QTest::newRow("blanks among digits")  << period << u"2 45 7"_s << u"1"_s      << kAreaPrefix + u" 2457"_s << none;
-    QTest::newRow("comma ends number")    << period << u"1,5"_s    << u"2"_s      << kAreaPrefix + u" 2"_s    << none;
-    QTest::newRow("letters read as 0")    << period << u"abc"_s    << u"7"_s      << kAreaPrefix + u" 0"_s    << none;
-    QTest::newRow("15 digits")            << period << u"0.1"_s    << u"3"_s      << kAreaPrefix + u" 0.3"_s  << none;
-    QTest::newRow("exponent form")        << period << u"1e10"_s   << u"1e10"_s   << kAreaPrefix + u" 1E+20"_s << none;
-    QTest::newRow("underflow is no fault") << period << u"1e-200"_s << u"1e-200"_s << kAreaPrefix + u" 0"_s   << none;
-    QTest::newRow("comma region, period typed") << comma << u"1.5"_s << u"2"_s    << kAreaPrefix + u" 3"_s    << none;
+    QTest::newRow("5 x 3") << period << u"5"_s << u"3"_s << kAreaPrefix + u" 15"_s << none;
+    QTest::newRow("both empty") << period << u""_s << u""_s << kAreaPrefix + u" 0"_s << none;
+    QTest::newRow("negative: no blank") << period << u"-3"_s << u"4"_s << kAreaPrefix + u"-12"_s << none;
+    QTest::newRow("unit after number") << period << u"2.5 cm"_s << u"2"_s << kAreaPrefix + u" 5"_s << none;
+    QTest::newRow("blanks among digits") << period << u"2 45 7"_s << u"1"_s << kAreaPrefix + u" 2457"_s << none;
+    QTest::newRow("comma ends number") << period << u"1,5"_s << u"2"_s << kAreaPrefix + u" 2"_s << none;
+    QTest::newRow("letters read as 0") << period << u"abc"_s << u"7"_s << kAreaPrefix + u" 0"_s << none;
+    QTest::newRow("15 digits") << period << u"0.1"_s << u"3"_s << kAreaPrefix + u" 0.3"_s << none;
+    QTest::newRow("exponent form") << period << u"1e10"_s << u"1e10"_s << kAreaPrefix + u" 1E+20"_s << none;
+    QTest::newRow("underflow is no fault") << period << u"1e-200"_s << u"1e-200"_s << kAreaPrefix + u" 0"_s << none;
+    QTest::newRow("comma region, period typed") << comma << u"1.5"_s << u"2"_s << kAreaPrefix + u" 3"_s << none;
     QTest::newRow("comma region, fraction shown with period") << comma << u"0.5"_s << u"3"_s << kAreaPrefix + u" 1.5"_s << none;
-    QTest::newRow("product overflows")    << period << u"1e200"_s  << u"1e200"_s  << before                  << overflow;
-    QTest::newRow("length beyond range")  << period << u"1e999"_s  << u"1"_s      << before                  << overflow;
+    QTest::newRow("product overflows") << period << u"1e200"_s << u"1e200"_s << before << overflow;
+    QTest::newRow("length beyond range") << period << u"1e999"_s << u"1"_s << before << overflow;
 }
 
 void tst_Rectangle::area()
@@ -147,33 +145,33 @@ void tst_Rectangle::perimeter_data()
     const QStringList mismatch{u"type mismatch"_s};
     const auto period = kPeriodFormat, comma = kCommaFormat;
 
-    QTest::newRow("width only, stored length") << period << kUntouched << u"4"_s  << u"4"_s   << u"8"_s   << none;
-    QTest::newRow("0.1 + 0.2")               << period << u"0.1"_s    << u"0.2"_s   << u"0.3"_s << u"0.6"_s << none;
-    QTest::newRow("length with unit")        << period << u"2.5 cm"_s << u"1"_s     << u"3.5"_s << u"7"_s   << none;
-    QTest::newRow("length of letters is 0")  << period << u"abc"_s    << u"3"_s     << u"3"_s   << u"6"_s   << none;
-    QTest::newRow("width with outer blanks") << period << u"1"_s      << u"  2  "_s << u"3"_s   << u"6"_s   << none;
-    QTest::newRow("negative")                << period << u"-5"_s     << u"2"_s     << u"-3"_s  << u"-6"_s  << none;
-    QTest::newRow("sum in exponent form")    << period << u"1e15"_s   << u"0"_s     << u"1E+15"_s << u"2E+15"_s << none;
+    QTest::newRow("width only, stored length") << period << kUntouched << u"4"_s << u"4"_s << u"8"_s << none;
+    QTest::newRow("0.1 + 0.2") << period << u"0.1"_s << u"0.2"_s << u"0.3"_s << u"0.6"_s << none;
+    QTest::newRow("length with unit") << period << u"2.5 cm"_s << u"1"_s << u"3.5"_s << u"7"_s << none;
+    QTest::newRow("length of letters is 0") << period << u"abc"_s << u"3"_s << u"3"_s << u"6"_s << none;
+    QTest::newRow("width with outer blanks") << period << u"1"_s << u"  2  "_s << u"3"_s << u"6"_s << none;
+    QTest::newRow("negative") << period << u"-5"_s << u"2"_s << u"-3"_s << u"-6"_s << none;
+    QTest::newRow("sum in exponent form") << period << u"1e15"_s << u"0"_s << u"1E+15"_s << u"2E+15"_s << none;
     // The doubling works on the 15 digits shown, not on the sum in memory,
     // which would give 2.66666666666667.
-    QTest::newRow("doubles the shown sum")   << period << u"1"_s << u"0.333333333333333333"_s
-                                             << u"1.33333333333333"_s << u"2.66666666666666"_s << none;
-    QTest::newRow("Arabic-Indic width")      << period << u"1"_s      << u"٤"_s     << u"5"_s   << u"10"_s  << none;
+    QTest::newRow("doubles the shown sum") << period << u"1"_s << u"0.333333333333333333"_s
+                                           << u"1.33333333333333"_s << u"2.66666666666666"_s << none;
+    QTest::newRow("Arabic-Indic width") << period << u"1"_s << u"٤"_s << u"5"_s << u"10"_s << none;
 
-    QTest::newRow("comma: sum read back whole") << comma << u"1.5"_s   << u"1"_s     << u"2,5"_s << u"5"_s   << none;
-    QTest::newRow("comma: regional width")   << comma  << u"1"_s      << u"2,5"_s   << u"3,5"_s << u"7"_s   << none;
-    QTest::newRow("comma: exponent sum")     << comma  << u"1.5e20"_s << u"0"_s     << u"1,5E+20"_s << u"3E+20"_s << none;
+    QTest::newRow("comma: sum read back whole") << comma << u"1.5"_s << u"1"_s << u"2,5"_s << u"5"_s << none;
+    QTest::newRow("comma: regional width") << comma << u"1"_s << u"2,5"_s << u"3,5"_s << u"7"_s << none;
+    QTest::newRow("comma: exponent sum") << comma << u"1.5e20"_s << u"0"_s << u"1,5E+20"_s << u"3E+20"_s << none;
 
-    QTest::newRow("width empty at once")     << period << kUntouched  << u""_s      << oldSum   << oldPerimeter << mismatch;
-    QTest::newRow("width blanks only")       << period << u"1"_s      << u"   "_s   << oldSum   << oldPerimeter << mismatch;
-    QTest::newRow("width with unit")         << period << u"1"_s      << u"2.5 cm"_s << oldSum  << oldPerimeter << mismatch;
-    QTest::newRow("width two separators")    << period << u"1"_s      << u"2.5.1"_s << oldSum   << oldPerimeter << mismatch;
+    QTest::newRow("width empty at once") << period << kUntouched << u""_s << oldSum << oldPerimeter << mismatch;
+    QTest::newRow("width blanks only") << period << u"1"_s << u"   "_s << oldSum << oldPerimeter << mismatch;
+    QTest::newRow("width with unit") << period << u"1"_s << u"2.5 cm"_s << oldSum << oldPerimeter << mismatch;
+    QTest::newRow("width two separators") << period << u"1"_s << u"2.5.1"_s << oldSum << oldPerimeter << mismatch;
     // The width is read before the length, so the length's own fault never comes.
-    QTest::newRow("width read first")        << period << u"1e999"_s  << u"x"_s     << oldSum   << oldPerimeter << mismatch;
-    QTest::newRow("sum overflows")           << period << u"1e308"_s  << u"1e308"_s << oldSum   << oldPerimeter << overflow;
-    QTest::newRow("doubling overflows")      << period << u"1e308"_s  << u"0"_s     << u"1E+308"_s << oldPerimeter << overflow;
-    QTest::newRow("largest double doubled")  << period << u"1.7976931348623157e308"_s << u"0"_s
-                                             << u"1.79769313486232E+308"_s << oldPerimeter << overflow;
+    QTest::newRow("width read first") << period << u"1e999"_s << u"x"_s << oldSum << oldPerimeter << mismatch;
+    QTest::newRow("sum overflows") << period << u"1e308"_s << u"1e308"_s << oldSum << oldPerimeter << overflow;
+    QTest::newRow("doubling overflows") << period << u"1e308"_s << u"0"_s << u"1E+308"_s << oldPerimeter << overflow;
+    QTest::newRow("largest double doubled") << period << u"1.7976931348623157e308"_s << u"0"_s
+                                            << u"1.79769313486232E+308"_s << oldPerimeter << overflow;
 }
 
 void tst_Rectangle::perimeter()
@@ -228,7 +226,7 @@ void tst_Rectangle::clearing()
     s.click(form, "Command4");
 
     const QByteArrayList everyBox{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
-                                  "Text7", "Text8", "Text9", "Text10(0)", "Text10(1)", "Text11"};
+        "Text7", "Text8", "Text9", "Text10(0)", "Text10(1)", "Text11"};
     QMap<QByteArray, QString> before;
     for (const QByteArray& box : everyBox)
         before[box] = form.text(controlNamed(box));

@@ -17,7 +17,7 @@ const QString kSixBlanks = u"      "_s;
 
 // Every text box of the window, in stored order.
 const QByteArrayList kBoxes = {"Text15", "Text14", "Text13", "Text5", "Text4",
-                               "Text10(0)", "Text7", "Text2", "Text1", "Text9"};
+    "Text10(0)", "Text7", "Text2", "Text1", "Text9"};
 
 }  // namespace
 
@@ -75,9 +75,7 @@ void tst_Rhombus::tabOrder()
     Session s;
     ui::Form& form = s.open(WindowId::Rhombus);
     // The invisible "2" is passed over: what a pupil typed there would stay unseen.
-    QCOMPARE(tabRound(form), (QByteArrayList{"Text9", "Text1", "Text2", "Command1", "Command2", "Command3", "Text7",
-                                    "Command4", "Command5", "Text10(0)", "Text4", "Text5", "Text14", "Text15",
-                                    "Text9"}));
+    QCOMPARE(tabRound(form), (QByteArrayList{"Text9", "Text1", "Text2", "Command1", "Command2", "Command3", "Text7", "Command4", "Command5", "Text10(0)", "Text4", "Text5", "Text14", "Text15", "Text9"}));
 }
 
 // Text4 is the first diagonal, Text5 the second; Text14 gets the product and
@@ -246,10 +244,12 @@ void tst_Rhombus::clearing_data()
     QTest::addColumn<QByteArrayList>("emptied");  // in the order they are emptied
     QTest::addColumn<QByteArrayList>("zeroed");
 
-    QTest::newRow("area") << "Command3"_ba << "Command2"_ba
+    QTest::newRow("area") << "Command3"_ba
+                          << "Command2"_ba
                           << QByteArrayList{"Text14", "Text4", "Text15", "Text5"}
                           << QByteArrayList{"Text14", "Text15"};
-    QTest::newRow("perimeter") << "Command5"_ba << "Command4"_ba
+    QTest::newRow("perimeter") << "Command5"_ba
+                               << "Command4"_ba
                                << QByteArrayList{"Text9", "Text7"} << QByteArrayList{"Text9"};
 }
 

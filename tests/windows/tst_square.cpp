@@ -80,9 +80,7 @@ void tst_Square::tabOrder()
 {
     Session s;
     ui::Form& form = s.open(WindowId::Square);
-    QCOMPARE(tabRound(form), (QByteArrayList{"Text1", "Text2", "Text3", "Command1", "Text6", "Text5", "Text4",
-                                             "Command2", "Command3", "Text7", "Text8", "Command4", "Command5",
-                                             "Text11", "Text1"}));
+    QCOMPARE(tabRound(form), (QByteArrayList{"Text1", "Text2", "Text3", "Command1", "Text6", "Text5", "Text4", "Command2", "Command3", "Text7", "Text8", "Command4", "Command5", "Text11", "Text1"}));
 }
 
 void tst_Square::area_data()
@@ -94,26 +92,26 @@ void tst_Square::area_data()
 
     const auto period = kPeriodFormat, comma = kCommaFormat;
 
-    QTest::newRow("nothing typed")      << period << kUntouched   << kUntouched     << areaLine(u" 0");
-    QTest::newRow("5 x 5")              << period << u"5"_s       << u"5"_s         << areaLine(u" 25");
-    QTest::newRow("sides differ 3 x 5") << period << u"3"_s       << u"5"_s         << areaLine(u" 15");
-    QTest::newRow("negative, no gap")   << period << u"3"_s       << u"-4"_s        << areaLine(u"-12");
-    QTest::newRow("zero keeps the gap") << period << u"0"_s       << u"4"_s         << areaLine(u" 0");
-    QTest::newRow("unit ignored")       << period << u"5 cm"_s    << u"2"_s         << areaLine(u" 10");
-    QTest::newRow("blanks inside")      << period << u"2 45"_s    << u"1"_s         << areaLine(u" 245");
-    QTest::newRow("comma ends number")  << period << u"1,5"_s     << u"2"_s         << areaLine(u" 2");
-    QTest::newRow("word reads 0")       << period << u"abc"_s     << u"7"_s         << areaLine(u" 0");
-    QTest::newRow("arabic word reads 0") << period << u"خمسة"_s   << u"7"_s         << areaLine(u" 0");
-    QTest::newRow("15 digits")          << period << u"0.1"_s     << u"3"_s         << areaLine(u" 0.3");
-    QTest::newRow("exponent form")      << period << u"1e7"_s     << u"1e8"_s       << areaLine(u" 1E+15");
-    QTest::newRow("just below 1E+15")   << period << u"999999999999999"_s << u"1"_s << areaLine(u" 999999999999999");
-    QTest::newRow("negative, exponent") << period << u"-1e10"_s   << u"1e10"_s      << areaLine(u"-1E+20");
-    QTest::newRow("underflow is no fault") << period << u"1e-200"_s << u"1e-200"_s  << areaLine(u" 0");
-    QTest::newRow("hexadecimal")        << period << u"&H10"_s    << u"2"_s         << areaLine(u" 32");
+    QTest::newRow("nothing typed") << period << kUntouched << kUntouched << areaLine(u" 0");
+    QTest::newRow("5 x 5") << period << u"5"_s << u"5"_s << areaLine(u" 25");
+    QTest::newRow("sides differ 3 x 5") << period << u"3"_s << u"5"_s << areaLine(u" 15");
+    QTest::newRow("negative, no gap") << period << u"3"_s << u"-4"_s << areaLine(u"-12");
+    QTest::newRow("zero keeps the gap") << period << u"0"_s << u"4"_s << areaLine(u" 0");
+    QTest::newRow("unit ignored") << period << u"5 cm"_s << u"2"_s << areaLine(u" 10");
+    QTest::newRow("blanks inside") << period << u"2 45"_s << u"1"_s << areaLine(u" 245");
+    QTest::newRow("comma ends number") << period << u"1,5"_s << u"2"_s << areaLine(u" 2");
+    QTest::newRow("word reads 0") << period << u"abc"_s << u"7"_s << areaLine(u" 0");
+    QTest::newRow("arabic word reads 0") << period << u"خمسة"_s << u"7"_s << areaLine(u" 0");
+    QTest::newRow("15 digits") << period << u"0.1"_s << u"3"_s << areaLine(u" 0.3");
+    QTest::newRow("exponent form") << period << u"1e7"_s << u"1e8"_s << areaLine(u" 1E+15");
+    QTest::newRow("just below 1E+15") << period << u"999999999999999"_s << u"1"_s << areaLine(u" 999999999999999");
+    QTest::newRow("negative, exponent") << period << u"-1e10"_s << u"1e10"_s << areaLine(u"-1E+20");
+    QTest::newRow("underflow is no fault") << period << u"1e-200"_s << u"1e-200"_s << areaLine(u" 0");
+    QTest::newRow("hexadecimal") << period << u"&H10"_s << u"2"_s << areaLine(u" 32");
     // The result line always writes the period, whatever the regional separator.
-    QTest::newRow("comma region 1.5 x 2")   << comma << u"1.5"_s  << u"2"_s         << areaLine(u" 3");
-    QTest::newRow("comma region 0.5 x 0.5") << comma << u"0.5"_s  << u"0.5"_s       << areaLine(u" 0.25");
-    QTest::newRow("comma region 1,5 x 2")   << comma << u"1,5"_s  << u"2"_s         << areaLine(u" 2");
+    QTest::newRow("comma region 1.5 x 2") << comma << u"1.5"_s << u"2"_s << areaLine(u" 3");
+    QTest::newRow("comma region 0.5 x 0.5") << comma << u"0.5"_s << u"0.5"_s << areaLine(u" 0.25");
+    QTest::newRow("comma region 1,5 x 2") << comma << u"1,5"_s << u"2"_s << areaLine(u" 2");
 }
 
 void tst_Square::area()
@@ -147,25 +145,25 @@ void tst_Square::perimeter_data()
 
     const auto period = kPeriodFormat, comma = kCommaFormat;
 
-    QTest::newRow("six blanks read 0") << period << kUntouched    << kUntouched << u"0"_s;
-    QTest::newRow("side 5")            << period << u"5"_s        << kUntouched << u"20"_s;
-    QTest::newRow("unit ignored")      << period << u"5 cm"_s     << kUntouched << u"20"_s;
-    QTest::newRow("negative")          << period << u"-2.5"_s     << kUntouched << u"-10"_s;
-    QTest::newRow("fraction")          << period << u"0.1"_s      << kUntouched << u"0.4"_s;
-    QTest::newRow("a third")           << period << u"0.0833333333333333333"_s << kUntouched << u"0.333333333333333"_s;
-    QTest::newRow("exponent form")     << period << u"2.5e14"_s   << kUntouched << u"1E+15"_s;
-    QTest::newRow("below 1E+15")       << period << u"2.4e14"_s   << kUntouched << u"960000000000000"_s;
-    QTest::newRow("near the top")      << period << u"4.4e307"_s  << kUntouched << u"1.76E+308"_s;
-    QTest::newRow("word reads 0")      << period << u"side"_s     << kUntouched << u"0"_s;
+    QTest::newRow("six blanks read 0") << period << kUntouched << kUntouched << u"0"_s;
+    QTest::newRow("side 5") << period << u"5"_s << kUntouched << u"20"_s;
+    QTest::newRow("unit ignored") << period << u"5 cm"_s << kUntouched << u"20"_s;
+    QTest::newRow("negative") << period << u"-2.5"_s << kUntouched << u"-10"_s;
+    QTest::newRow("fraction") << period << u"0.1"_s << kUntouched << u"0.4"_s;
+    QTest::newRow("a third") << period << u"0.0833333333333333333"_s << kUntouched << u"0.333333333333333"_s;
+    QTest::newRow("exponent form") << period << u"2.5e14"_s << kUntouched << u"1E+15"_s;
+    QTest::newRow("below 1E+15") << period << u"2.4e14"_s << kUntouched << u"960000000000000"_s;
+    QTest::newRow("near the top") << period << u"4.4e307"_s << kUntouched << u"1.76E+308"_s;
+    QTest::newRow("word reads 0") << period << u"side"_s << kUntouched << u"0"_s;
     // The factor is fixed: the constant box is never read, whatever it holds.
-    QTest::newRow("constant box 100")   << period << u"3"_s       << u"100"_s   << u"12"_s;
-    QTest::newRow("constant box empty") << period << u"3"_s       << u""_s      << u"12"_s;
-    QTest::newRow("constant box word")  << period << u"3"_s       << u"abc"_s   << u"12"_s;
+    QTest::newRow("constant box 100") << period << u"3"_s << u"100"_s << u"12"_s;
+    QTest::newRow("constant box empty") << period << u"3"_s << u""_s << u"12"_s;
+    QTest::newRow("constant box word") << period << u"3"_s << u"abc"_s << u"12"_s;
     // The plain number text uses the regional separator; typing still uses the period.
-    QTest::newRow("comma region 0.3")  << comma << u"0.3"_s       << kUntouched << u"1,2"_s;
-    QTest::newRow("comma region 1.25") << comma << u"1.25"_s      << kUntouched << u"5"_s;
-    QTest::newRow("comma region 1,5")  << comma << u"1,5"_s       << kUntouched << u"4"_s;
-    QTest::newRow("comma region 1E+15") << comma << u"3.75e14"_s  << kUntouched << u"1,5E+15"_s;
+    QTest::newRow("comma region 0.3") << comma << u"0.3"_s << kUntouched << u"1,2"_s;
+    QTest::newRow("comma region 1.25") << comma << u"1.25"_s << kUntouched << u"5"_s;
+    QTest::newRow("comma region 1,5") << comma << u"1,5"_s << kUntouched << u"4"_s;
+    QTest::newRow("comma region 1E+15") << comma << u"3.75e14"_s << kUntouched << u"1,5E+15"_s;
 }
 
 void tst_Square::perimeter()
@@ -193,26 +191,33 @@ void tst_Square::overflowKeepsResult_data()
 {
     QTest::addColumn<QByteArray>("ok");
     QTest::addColumn<QByteArray>("result");  // the label or box the OK button writes
-    QTest::addColumn<QString>("before");     // what it shows before the faulty click
+    QTest::addColumn<QString>("before");  // what it shows before the faulty click
     QTest::addColumn<QByteArrayList>("boxes");
     QTest::addColumn<QStringList>("texts");
 
     const QByteArrayList areaBoxes = {"Text4", "Text5"};
     const QByteArrayList perimeterBoxes = {"Text7"};
-    QTest::newRow("area 1e200 x 1e200")     << "Command2"_ba << "Label19"_ba << areaLine(u" 6")
-                                            << areaBoxes << QStringList{u"1e200"_s, u"1e200"_s};
-    QTest::newRow("area -1e200 x 1e200")    << "Command2"_ba << "Label19"_ba << areaLine(u" 6")
-                                            << areaBoxes << QStringList{u"-1e200"_s, u"1e200"_s};
-    QTest::newRow("area in a new window")   << "Command2"_ba << "Label19"_ba << QString()
-                                            << areaBoxes << QStringList{u"1e300"_s, u"1e300"_s};
-    QTest::newRow("perimeter 1e308 x 4")    << "Command4"_ba << "Text6"_ba << u"20"_s
-                                            << perimeterBoxes << QStringList{u"1e308"_s};
-    QTest::newRow("perimeter -1e308 x 4")   << "Command4"_ba << "Text6"_ba << u"20"_s
-                                            << perimeterBoxes << QStringList{u"-1e308"_s};
-    QTest::newRow("perimeter 4.5e307 x 4")  << "Command4"_ba << "Text6"_ba << u"20"_s
-                                            << perimeterBoxes << QStringList{u"4.5e307"_s};
-    QTest::newRow("perimeter side 1e999")   << "Command4"_ba << "Text6"_ba << u"20"_s
-                                            << perimeterBoxes << QStringList{u"1e999"_s};
+    QTest::newRow("area 1e200 x 1e200") << "Command2"_ba
+                                        << "Label19"_ba << areaLine(u" 6")
+                                        << areaBoxes << QStringList{u"1e200"_s, u"1e200"_s};
+    QTest::newRow("area -1e200 x 1e200") << "Command2"_ba
+                                         << "Label19"_ba << areaLine(u" 6")
+                                         << areaBoxes << QStringList{u"-1e200"_s, u"1e200"_s};
+    QTest::newRow("area in a new window") << "Command2"_ba
+                                          << "Label19"_ba << QString()
+                                          << areaBoxes << QStringList{u"1e300"_s, u"1e300"_s};
+    QTest::newRow("perimeter 1e308 x 4") << "Command4"_ba
+                                         << "Text6"_ba << u"20"_s
+                                         << perimeterBoxes << QStringList{u"1e308"_s};
+    QTest::newRow("perimeter -1e308 x 4") << "Command4"_ba
+                                          << "Text6"_ba << u"20"_s
+                                          << perimeterBoxes << QStringList{u"-1e308"_s};
+    QTest::newRow("perimeter 4.5e307 x 4") << "Command4"_ba
+                                           << "Text6"_ba << u"20"_s
+                                           << perimeterBoxes << QStringList{u"4.5e307"_s};
+    QTest::newRow("perimeter side 1e999") << "Command4"_ba
+                                          << "Text6"_ba << u"20"_s
+                                          << perimeterBoxes << QStringList{u"1e999"_s};
 }
 
 void tst_Square::overflowKeepsResult()
@@ -259,11 +264,13 @@ void tst_Square::clearing_data()
     QTest::addColumn<QByteArray>("clear");
     QTest::addColumn<QByteArray>("ok");
     QTest::addColumn<QByteArrayList>("emptied");  // in the order they must be emptied
-    QTest::addColumn<QString>("resultAfter");     // what the OK button shows on the emptied boxes
+    QTest::addColumn<QString>("resultAfter");  // what the OK button shows on the emptied boxes
 
-    QTest::newRow("area")      << "Command3"_ba << "Command2"_ba
-                               << QByteArrayList{"Label19", "Text4", "Text5"} << areaLine(u" 0");
-    QTest::newRow("perimeter") << "Command5"_ba << "Command4"_ba
+    QTest::newRow("area") << "Command3"_ba
+                          << "Command2"_ba
+                          << QByteArrayList{"Label19", "Text4", "Text5"} << areaLine(u" 0");
+    QTest::newRow("perimeter") << "Command5"_ba
+                               << "Command4"_ba
                                << QByteArrayList{"Text6", "Text7"} << u"0"_s;
 }
 
@@ -297,7 +304,7 @@ void tst_Square::clearing()
             for (qsizetype j = 0; j < emptied.size(); ++j)
                 if ((j <= i) != shown(form, controlNamed(emptied[j])).isEmpty())
                     problems << u"%1 while emptying %2"_s.arg(QString::fromLatin1(emptied[j]),
-                                                              QString::fromLatin1(emptied[i]));
+                        QString::fromLatin1(emptied[i]));
         });
     }
 

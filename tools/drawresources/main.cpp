@@ -43,11 +43,11 @@ constexpr quint32 kAboutSeed = 0x41424F55;
 
 // Picks the first installed family of a list, so that a missing font shows
 // up as a warning rather than as boxes or borrowed glyphs.
-QFont arabicFont(const QStringList &families, qreal pixelSize, QFont::Weight weight)
+QFont arabicFont(const QStringList& families, qreal pixelSize, QFont::Weight weight)
 {
     const QStringList installed = QFontDatabase::families();
     QStringList chosen;
-    for (const QString &family : families) {
+    for (const QString& family : families) {
         if (installed.contains(family))
             chosen << family;
     }
@@ -55,7 +55,7 @@ QFont arabicFont(const QStringList &families, qreal pixelSize, QFont::Weight wei
         std::fprintf(stderr, "warning: none of %s is installed\n", qPrintable(families.join(u", ")));
     else if (chosen.first() != families.first())
         std::fprintf(stderr, "warning: %s missing, using %s\n", qPrintable(families.first()),
-                     qPrintable(chosen.first()));
+            qPrintable(chosen.first()));
     QFont font;
     font.setFamilies(chosen.isEmpty() ? families : chosen);
     font.setPixelSize(qRound(pixelSize));
@@ -66,7 +66,7 @@ QFont arabicFont(const QStringList &families, qreal pixelSize, QFont::Weight wei
 
 // The outline of one line of text, shaped and laid out by Qt, with its
 // reading direction taken from the text's first strong letter.
-QPainterPath textPath(const QFont &font, const QString &text)
+QPainterPath textPath(const QFont& font, const QString& text)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -75,7 +75,7 @@ QPainterPath textPath(const QFont &font, const QString &text)
 
 // Separable box blur, run three times to come close to a Gaussian; enough
 // for soft shadows and a hazy rainbow.
-QImage blurred(const QImage &source, int radius)
+QImage blurred(const QImage& source, int radius)
 {
     QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius < 1)
@@ -87,9 +87,9 @@ QImage blurred(const QImage &source, int radius)
         const int outer = horizontal ? h : w;
         const int inner = horizontal ? w : h;
         for (int o = 0; o < outer; ++o) {
-            auto pixel = [&](int i) -> QRgb & {
-                return horizontal ? reinterpret_cast<QRgb *>(image.scanLine(o))[i]
-                                  : reinterpret_cast<QRgb *>(image.scanLine(i))[o];
+            auto pixel = [&](int i) -> QRgb& {
+                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(o))[i]
+                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[o];
             };
             for (int i = 0; i < inner; ++i)
                 line[i] = pixel(i);
@@ -126,12 +126,12 @@ QImage transparentLayer(QSize size)
 }
 
 // Fades a layer out along a vertical gradient of opacities.
-void fadeVertically(QImage &layer, const QList<std::pair<qreal, qreal>> &stops, qreal top, qreal bottom)
+void fadeVertically(QImage& layer, const QList<std::pair<qreal, qreal>>& stops, qreal top, qreal bottom)
 {
     QPainter p(&layer);
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     QLinearGradient g(0, top, 0, bottom);
-    for (const auto &[at, opacity] : stops)
+    for (const auto& [at, opacity] : stops)
         g.setColorAt(at, QColor(0, 0, 0, qRound(255 * opacity)));
     p.fillRect(layer.rect(), g);
 }
@@ -139,7 +139,7 @@ void fadeVertically(QImage &layer, const QList<std::pair<qreal, qreal>> &stops, 
 // A cumulus cloud built from overlapping puffs on a layer of its own: a flat
 // underside, lit from above and a little grey below, as clouds are. The
 // caller blurs the layer so that the puffs melt into one another.
-void paintCloud(QPainter &p, QRandomGenerator &rng, QPointF base, qreal width, qreal height)
+void paintCloud(QPainter& p, QRandomGenerator& rng, QPointF base, qreal width, qreal height)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -170,7 +170,7 @@ void paintCloud(QPainter &p, QRandomGenerator &rng, QPointF base, qreal width, q
 }
 
 // The seven bands of a rainbow, outside in, around a centre below the picture.
-void paintRainbow(QImage &layer, QPointF centre, qreal outerRadius, qreal bandWidth, int blurRadius)
+void paintRainbow(QImage& layer, QPointF centre, qreal outerRadius, qreal bandWidth, int blurRadius)
 {
     static const std::array<QColor, 7> bands = {
         QColor(235, 40, 40), QColor(255, 140, 20), QColor(255, 230, 40), QColor(60, 190, 70),
@@ -189,15 +189,15 @@ void paintRainbow(QImage &layer, QPointF centre, qreal outerRadius, qreal bandWi
 }
 
 // Adds a little grain, as in a photograph; kept faint so JPEG stays small.
-void addGrain(QImage &image, QRandomGenerator &rng, int amplitude, QRect area)
+void addGrain(QImage& image, QRandomGenerator& rng, int amplitude, QRect area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             const int d = int(rng.bounded(2 * amplitude + 1)) - amplitude;
             const QRgb c = row[x];
             row[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
-                          std::clamp(qBlue(c) + d, 0, 255));
+                std::clamp(qBlue(c) + d, 0, 255));
         }
     }
 }
@@ -215,7 +215,7 @@ constexpr int kMenuWidth = 800;
 constexpr int kMenuHeight = 600;
 constexpr qreal kHorizon = 348;
 
-void paintMenuSky(QPainter &p)
+void paintMenuSky(QPainter& p)
 {
     QLinearGradient sky(0, 0, 0, kHorizon);
     sky.setColorAt(0.00, QColor(48, 108, 184));
@@ -226,18 +226,24 @@ void paintMenuSky(QPainter &p)
     p.fillRect(QRectF(0, 0, kMenuWidth, kHorizon + 4), sky);
 }
 
-void paintMenuClouds(QPainter &p, QRandomGenerator &rng)
+void paintMenuClouds(QPainter& p, QRandomGenerator& rng)
 {
     struct Cloud {
         qreal x, y, width, height, opacity;
     };
     // Big clouds high up, thin streaks low behind the description.
     static const Cloud clouds[] = {
-        {150, 100, 300, 74, 0.95}, {410, 58, 200, 46, 0.92}, {600, 160, 150, 34, 0.85},
-        {70, 252, 200, 46, 0.90},  {330, 200, 230, 24, 0.55}, {520, 302, 260, 20, 0.45},
-        {250, 320, 220, 16, 0.40}, {760, 334, 160, 30, 0.70}, {690, 38, 120, 24, 0.60},
+        {150, 100, 300, 74, 0.95},
+        {410, 58, 200, 46, 0.92},
+        {600, 160, 150, 34, 0.85},
+        {70, 252, 200, 46, 0.90},
+        {330, 200, 230, 24, 0.55},
+        {520, 302, 260, 20, 0.45},
+        {250, 320, 220, 16, 0.40},
+        {760, 334, 160, 30, 0.70},
+        {690, 38, 120, 24, 0.60},
     };
-    for (const Cloud &c : clouds) {
+    for (const Cloud& c : clouds) {
         QImage layer = transparentLayer(QSize(kMenuWidth, kMenuHeight));
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing);
@@ -250,7 +256,7 @@ void paintMenuClouds(QPainter &p, QRandomGenerator &rng)
     }
 }
 
-void paintMenuRainbow(QPainter &p)
+void paintMenuRainbow(QPainter& p)
 {
     QImage layer = transparentLayer(QSize(kMenuWidth, kMenuHeight));
     paintRainbow(layer, QPointF(470, 500), 360, 6, 4);
@@ -263,7 +269,7 @@ void paintMenuRainbow(QPainter &p)
     p.restore();
 }
 
-void paintMenuHills(QPainter &p)
+void paintMenuHills(QPainter& p)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -297,7 +303,7 @@ void paintMenuHills(QPainter &p)
     p.restore();
 }
 
-void paintMenuField(QPainter &p, QRandomGenerator &rng)
+void paintMenuField(QPainter& p, QRandomGenerator& rng)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -331,11 +337,11 @@ void paintMenuField(QPainter &p, QRandomGenerator &rng)
 }
 
 // Blades of grass, longer and denser towards the viewer.
-void paintMenuGrass(QPainter &p, QRandomGenerator &rng, const QPolygonF &track)
+void paintMenuGrass(QPainter& p, QRandomGenerator& rng, const QPolygonF& track)
 {
     p.save();
     static const std::array<QColor, 5> greens = {QColor(40, 96, 28), QColor(66, 130, 44), QColor(102, 160, 60),
-                                                 QColor(140, 186, 80), QColor(58, 112, 36)};
+        QColor(140, 186, 80), QColor(58, 112, 36)};
     for (int i = 0; i < 5200; ++i) {
         const qreal depth = std::sqrt(rng.generateDouble());
         const qreal y = kHorizon + 4 + depth * (kMenuHeight - kHorizon);
@@ -368,7 +374,7 @@ void paintMenuGrass(QPainter &p, QRandomGenerator &rng, const QPolygonF &track)
 // Short blades along the foot of a building, from x0 to x1 on the ground
 // line footY(x).
 template <typename FootLine>
-void paintTufts(QPainter &p, QRandomGenerator &rng, qreal x0, qreal x1, FootLine footY)
+void paintTufts(QPainter& p, QRandomGenerator& rng, qreal x0, qreal x1, FootLine footY)
 {
     p.save();
     for (qreal x = x0; x <= x1; x += 0.7) {
@@ -393,7 +399,7 @@ QPolygonF menuTrack()
     return track.toFillPolygon();
 }
 
-void paintMenuTrack(QPainter &p, QRandomGenerator &rng, const QPolygonF &track)
+void paintMenuTrack(QPainter& p, QRandomGenerator& rng, const QPolygonF& track)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -424,7 +430,7 @@ void paintMenuTrack(QPainter &p, QRandomGenerator &rng, const QPolygonF &track)
     p.restore();
 }
 
-void paintTree(QPainter &p, QRandomGenerator &rng, QPointF foot, qreal height)
+void paintTree(QPainter& p, QRandomGenerator& rng, QPointF foot, qreal height)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -447,7 +453,7 @@ void paintTree(QPainter &p, QRandomGenerator &rng, QPointF foot, qreal height)
     p.restore();
 }
 
-void paintSilo(QPainter &p)
+void paintSilo(QPainter& p)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -465,7 +471,7 @@ void paintSilo(QPainter &p)
     p.restore();
 }
 
-void paintWindow(QPainter &p, const QPolygonF &frame, const QColor &glass)
+void paintWindow(QPainter& p, const QPolygonF& frame, const QColor& glass)
 {
     p.setPen(QPen(QColor(245, 242, 232), 2));
     p.setBrush(glass);
@@ -474,7 +480,7 @@ void paintWindow(QPainter &p, const QPolygonF &frame, const QColor &glass)
 
 // A red barn with a gambrel roof: its gable end faces the viewer, its long
 // side recedes to the right.
-void paintBarn(QPainter &p)
+void paintBarn(QPainter& p)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -489,11 +495,11 @@ void paintBarn(QPainter &p)
 
     // Gable outline: eaves, knees and ridge.
     const QPointF eaveL(494, 396), kneeL(508, 362), ridge(545, 338), kneeR(582, 362), eaveR(596, 396);
-    const QPointF depth(82, -7); // the long side, seen in perspective
+    const QPointF depth(82, -7);  // the long side, seen in perspective
 
     // Long side wall, in shade.
     QPolygonF side{QPointF(592, 462), QPointF(592, 396), QPointF(592, 396) + depth,
-                   QPointF(592, 462) + QPointF(82, -5)};
+        QPointF(592, 462) + QPointF(82, -5)};
     QLinearGradient sideWood(592, 0, 674, 0);
     sideWood.setColorAt(0, QColor(150, 38, 30));
     sideWood.setColorAt(1, QColor(124, 30, 26));
@@ -507,11 +513,11 @@ void paintBarn(QPainter &p)
     }
     // Two small windows and a side door.
     paintWindow(p, QPolygonF{QPointF(604, 410), QPointF(618, 409), QPointF(618, 424), QPointF(604, 425)},
-                QColor(60, 50, 46));
+        QColor(60, 50, 46));
     paintWindow(p, QPolygonF{QPointF(648, 407), QPointF(662, 406), QPointF(662, 421), QPointF(648, 422)},
-                QColor(60, 50, 46));
+        QColor(60, 50, 46));
     paintWindow(p, QPolygonF{QPointF(626, 431), QPointF(640, 430), QPointF(640, 459), QPointF(626, 460)},
-                QColor(110, 30, 24));
+        QColor(110, 30, 24));
 
     // Roof over the long side: the steep lower slope and the flat upper one.
     p.setPen(QPen(QColor(52, 52, 56), 1));
@@ -536,7 +542,7 @@ void paintBarn(QPainter &p)
 
     // The lit gable end.
     QPolygonF front{QPointF(498, 462), QPointF(498, 396), kneeL, ridge, kneeR, QPointF(592, 396),
-                    QPointF(592, 462)};
+        QPointF(592, 462)};
     QLinearGradient wood(0, 338, 0, 462);
     wood.setColorAt(0, QColor(200, 58, 44));
     wood.setColorAt(1, QColor(176, 46, 36));
@@ -581,7 +587,7 @@ void paintBarn(QPainter &p)
 
 // A white post-and-rail fence across the middle distance, open where the
 // track passes.
-void paintFence(QPainter &p)
+void paintFence(QPainter& p)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -612,7 +618,7 @@ void paintFence(QPainter &p)
 }
 
 // Three white tiles down the right edge: a rectangle, a diamond and a square.
-void paintTiles(QPainter &p)
+void paintTiles(QPainter& p)
 {
     const std::array<QPolygonF, 3> tiles = {
         QPolygonF{QPointF(698, 146), QPointF(782, 146), QPointF(782, 200), QPointF(698, 200)},
@@ -625,14 +631,14 @@ void paintTiles(QPainter &p)
         s.setRenderHint(QPainter::Antialiasing);
         s.setPen(Qt::NoPen);
         s.setBrush(QColor(0, 20, 40, 120));
-        for (const QPolygonF &tile : tiles)
+        for (const QPolygonF& tile : tiles)
             s.drawPolygon(tile.translated(5, 6));
     }
     p.drawImage(0, 0, blurred(shadows, 3));
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (const QPolygonF &tile : tiles) {
+    for (const QPolygonF& tile : tiles) {
         const QRectF box = tile.boundingRect();
         QLinearGradient face(box.topLeft(), box.bottomRight());
         face.setColorAt(0, QColor(255, 255, 255));
@@ -645,7 +651,7 @@ void paintTiles(QPainter &p)
 }
 
 // The title in large lettering at the top right, right-aligned to the edge.
-void paintMenuTitle(QPainter &p)
+void paintMenuTitle(QPainter& p)
 {
     const qreal right = 784;
     struct TitleLine {
@@ -658,9 +664,9 @@ void paintMenuTitle(QPainter &p)
         {u"الأشكال الرباعية"_s, 50, 104},
     };
     QPainterPath title;
-    for (const TitleLine &line : lines) {
+    for (const TitleLine& line : lines) {
         const QFont font = arabicFont({u"Noto Kufi Arabic"_s, u"Noto Sans Arabic"_s, u"DejaVu Sans"_s},
-                                      line.pixelSize, QFont::Bold);
+            line.pixelSize, QFont::Bold);
         QPainterPath path = textPath(font, line.text);
         path.translate(right - path.boundingRect().right(), line.baseline);
         title.addPath(path);
@@ -689,7 +695,7 @@ void paintMenuTitle(QPainter &p)
 }
 
 // A faint darkening of the corners, as a camera lens gives.
-void paintVignette(QPainter &p)
+void paintVignette(QPainter& p)
 {
     QRadialGradient v(QPointF(kMenuWidth / 2.0, kMenuHeight / 2.0), 560);
     v.setColorAt(0.0, QColor(0, 0, 0, 0));
@@ -788,9 +794,9 @@ QImage drawAboutPicture()
         {u"للتواصل: فريق Zelvani"_s, 14, QFont::Normal, 166},
     };
     QPainterPath credits;
-    for (const CreditLine &line : lines) {
+    for (const CreditLine& line : lines) {
         const QFont font = arabicFont({u"Noto Naskh Arabic"_s, u"Amiri"_s, u"DejaVu Sans"_s}, line.pixelSize,
-                                      line.weight);
+            line.weight);
         QPainterPath path = textPath(font, line.text);
         path.translate(width / 2.0 - path.boundingRect().center().x(), line.baseline);
         credits.addPath(path);
@@ -816,16 +822,30 @@ QImage drawAboutPicture()
 
 // The classic 16-colour palette, in its usual order.
 const std::array<QRgb, 16> kVgaPalette = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+    qRgb(0, 0, 0),
+    qRgb(128, 0, 0),
+    qRgb(0, 128, 0),
+    qRgb(128, 128, 0),
+    qRgb(0, 0, 128),
+    qRgb(128, 0, 128),
+    qRgb(0, 128, 128),
+    qRgb(192, 192, 192),
+    qRgb(128, 128, 128),
+    qRgb(255, 0, 0),
+    qRgb(0, 255, 0),
+    qRgb(255, 255, 0),
+    qRgb(0, 0, 255),
+    qRgb(255, 0, 255),
+    qRgb(0, 255, 255),
+    qRgb(255, 255, 255),
 };
 
 struct IconShape {
-    enum Kind { Polygon, Polyline, Ellipse };
+    enum Kind { Polygon,
+        Polyline,
+        Ellipse };
     Kind kind;
-    std::vector<QPointF> points; // an ellipse takes its bounding box's two corners
+    std::vector<QPointF> points;  // an ellipse takes its bounding box's two corners
     std::optional<QRgb> fill;
     std::optional<QRgb> stroke;
     qreal strokeWidth = 1;
@@ -853,7 +873,7 @@ std::vector<IconShape> iconShapes()
     // Set square standing on the ruler, with its triangular window.
     shapes.push_back({IconShape::Polygon, {{2.5, 2.5}, {2.5, 22.5}, {22.5, 22.5}}, cyan, teal});
     shapes.push_back({IconShape::Polygon, {{6.5, 11.5}, {6.5, 18.5}, {13.5, 18.5}}, silver, teal});
-    for (int y = 5; y <= 19; y += 2) // scale marks along the upright edge
+    for (int y = 5; y <= 19; y += 2)  // scale marks along the upright edge
         shapes.push_back({IconShape::Polyline, {{3.5, y + 0.5}, {y % 4 == 1 ? 5.5 : 4.5, y + 0.5}}, std::nullopt, teal});
 
     // Ruler along the bottom with its marks.
@@ -878,10 +898,10 @@ QImage drawIcon()
     QImage canvas(32, 32, QImage::Format_RGB32);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const IconShape &shape : iconShapes()) {
+    for (const IconShape& shape : iconShapes()) {
         p.setBrush(shape.fill ? QBrush(QColor::fromRgb(*shape.fill)) : QBrush(Qt::NoBrush));
         p.setPen(shape.stroke ? QPen(QColor::fromRgb(*shape.stroke), shape.strokeWidth, Qt::SolidLine, Qt::SquareCap,
-                                     Qt::MiterJoin)
+                     Qt::MiterJoin)
                               : QPen(Qt::NoPen));
         const QPolygonF points(QList<QPointF>(shape.points.begin(), shape.points.end()));
         switch (shape.kind) {
@@ -914,7 +934,7 @@ QString iconSvg()
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<!-- Drawing instruments: a set square, a ruler and a pair of compasses. -->\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
-    for (const IconShape &shape : iconShapes()) {
+    for (const IconShape& shape : iconShapes()) {
         const QString fill = shape.fill ? svgColour(*shape.fill) : u"none"_s;
         QString paint = u" fill=\"%1\""_s.arg(fill);
         if (shape.stroke) {
@@ -923,7 +943,7 @@ QString iconSvg()
                          .arg(shape.strokeWidth);
         }
         QStringList points;
-        for (const QPointF &pt : shape.points)
+        for (const QPointF& pt : shape.points)
             points << u"%1,%2"_s.arg(pt.x()).arg(pt.y());
         switch (shape.kind) {
         case IconShape::Polygon:
@@ -947,7 +967,7 @@ QString iconSvg()
 // A Windows icon holding one 32 x 32, 4-bit image: a 6-byte header, one
 // 16-byte directory entry, then a bottom-up DIB (header, 16-entry palette,
 // colour pixels, an all-clear AND mask so every pixel is opaque).
-QByteArray icoFile(const QImage &indexed)
+QByteArray icoFile(const QImage& indexed)
 {
     const int w = indexed.width();
     const int h = indexed.height();
@@ -968,24 +988,24 @@ QByteArray icoFile(const QImage &indexed)
     };
     auto put8 = [&](quint8 v) { data.append(char(v)); };
 
-    put16(0); // reserved
-    put16(1); // type: icon
-    put16(1); // one image
+    put16(0);  // reserved
+    put16(1);  // type: icon
+    put16(1);  // one image
     put8(quint8(w));
     put8(quint8(h));
-    put8(16); // colours in the palette
+    put8(16);  // colours in the palette
     put8(0);
-    put16(1); // planes
-    put16(4); // bits per pixel
+    put16(1);  // planes
+    put16(4);  // bits per pixel
     put32(quint32(dibSize));
     put32(6 + 16);
 
     put32(40);
     put32(quint32(w));
-    put32(quint32(2 * h)); // colour rows and mask rows together
+    put32(quint32(2 * h));  // colour rows and mask rows together
     put16(1);
     put16(4);
-    put32(0); // no compression
+    put32(0);  // no compression
     put32(quint32(xorStride * h + andStride * h));
     put32(0);
     put32(0);
@@ -1000,7 +1020,7 @@ QByteArray icoFile(const QImage &indexed)
     }
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row(xorStride, '\0');
-        const uchar *src = indexed.constScanLine(y);
+        const uchar* src = indexed.constScanLine(y);
         for (int x = 0; x < w; ++x)
             row[x / 2] = char(uchar(row[x / 2]) | ((src[x] & 0x0F) << (x % 2 ? 0 : 4)));
         data.append(row);
@@ -1009,7 +1029,7 @@ QByteArray icoFile(const QImage &indexed)
     return data;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -1019,7 +1039,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-bool writeImage(const QImage &image, const QString &path, const char *format, int quality = -1)
+bool writeImage(const QImage& image, const QString& path, const char* format, int quality = -1)
 {
     QImageWriter writer(path, format);
     if (quality >= 0)
@@ -1032,9 +1052,9 @@ bool writeImage(const QImage &image, const QString &path, const char *format, in
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // Drawing needs fonts but no screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
