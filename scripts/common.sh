@@ -21,8 +21,9 @@ ZELVANI_TEST_PACKAGES=(
     # The screen reader's own test: Orca, a window manager to give windows the
     # focus as a desktop does, and xdotool to type.
     orca openbox xdotool
-    # The fuzz targets of the number rules: clang with libFuzzer and its sanitizers.
-    clang libclang-rt-14-dev
+    # The fuzz targets of the number rules and the sanitizer build: clang with
+    # libFuzzer and its sanitizers; clang-format for the formatting check.
+    clang libclang-rt-14-dev clang-format
 )
 
 ensure_packages() {
