@@ -23,7 +23,9 @@ START = time.monotonic()
 OK = "موافق push button"
 CLEAR = "مسح push button"
 BACK = "رجوع إلى القائمة الرئيسية push button"
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\[|\{| voice=|$)")
+# An utterance may run over several lines of the log, each further one
+# indented to line up with the first.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\[|\{| voice=)", re.S)
 
 # Each figure: its menu button, the words of its title, the box names (as
 # Orca reads them) to type into, what OK must make Orca say, and the
@@ -97,6 +99,7 @@ class Speech:
         self.offset = 0
         self.said = []
         self.mark = 0
+        self.pending = ""
 
     def _read(self):
         try:
@@ -108,11 +111,17 @@ class Speech:
         # Only whole lines; a line being written is read next time.
         end = text.rfind("\n") + 1
         self.offset += len(text[:end].encode("utf-8"))
-        for line in text[:end].splitlines():
-            found = UTTERANCE.search(line)
-            if found:
-                self.said.append(found.group(1))
-                step(f"  Orca: {found.group(1)!r}")
+        self.pending += text[:end]
+        done = 0
+        for found in UTTERANCE.finditer(self.pending):
+            said = re.sub(r"\n {18}", "\n", found.group(1))
+            self.said.append(said)
+            step(f"  Orca: {said!r}")
+            done = found.end()
+        # What follows the last whole utterance may be the start of the next.
+        rest = self.pending[done:]
+        unfinished = rest.find("SPEECH OUTPUT: '")
+        self.pending = rest[unfinished:] if unfinished >= 0 else ""
 
     def since_mark(self):
         self._read()
@@ -217,11 +226,12 @@ def figure_session(speech, figure, with_fault):
                 continue
         else:
             raise WalkFailure(f"no alert after a letter in {box!r}: {speech.since_mark()!r}")
-        button = speech.wait("the alert's button", lambda u: u.strip().endswith("push button."), after=alert)
-        for said in (alert, button):
+        reason = speech.wait("the report's words", lambda u: "عدم تطابق النوع" in u, after=alert)
+        button = speech.wait("the alert's button", lambda u: u.strip().endswith("push button."), after=reason)
+        for said in (alert, reason, button):
             if not re.search("[\u0621-\u064A]", said):
                 raise WalkFailure(f"the alert is not Arabic: {said!r}")
-        step(f"{figure['title']}: the fault spoken as {alert!r}, {button!r}")
+        step(f"{figure['title']}: the fault spoken as {alert!r}, {reason!r}, {button!r}")
         speech.set_mark()
         key("Return")
         speech.wait(f"the {figure['title']!r} window again",
