@@ -25,7 +25,7 @@ CLEAR = "مسح push button"
 BACK = "رجوع إلى القائمة الرئيسية push button"
 # An utterance may run over several lines of the log, each further one
 # indented to line up with the first.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\[|\{| voice=)", re.S)
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]| voice=)", re.S)
 
 # Each figure: its menu button, the words of its title, the box names (as
 # Orca reads them) to type into, what OK must make Orca say, and the
