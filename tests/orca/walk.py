@@ -251,6 +251,17 @@ def menu_is_back(speech):
     speech.wait("the menu's first button", lambda u: u.strip() == "المستطيل push button.", after=title)
 
 
+def wait_for_window_manager():
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+        if "window id" in check.stdout:
+            return
+        if time.monotonic() > deadline:
+            raise WalkFailure(f"no window manager on the display within {TIMEOUT:g} s")
+        time.sleep(0.05)
+
+
 def main():
     program = sys.argv[1]
     home = tempfile.mkdtemp()
@@ -263,6 +274,9 @@ def main():
     try:
         started.append(subprocess.Popen(["openbox"], env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # A window mapped before the window manager runs is never activated,
+        # and Orca announces a window only when it is.
+        wait_for_window_manager()
         subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications",
                         "screen-reader-enabled", "true"], env=environment, check=True)
         orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--replace", "--debug-file", log],
