@@ -6,6 +6,7 @@
 // window pixel for pixel; a failure report showing stays usable.
 
 #include "app/failurereport.h"
+#include "support/controls.h"
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "ui/zoom.h"
@@ -70,12 +71,6 @@ double meanDifference(const QImage& a, const QImage& b)
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
-}
-
-// A control's name written as in the tables, "Text4" or "Line7(1)".
-ui::ControlName controlName(const QByteArray& written)
-{
-    return ui::ControlName::parse(std::string_view(written.constData(), std::size_t(written.size())));
 }
 
 // Whether a label has room for all of its text, wrapped as it wraps.
@@ -204,7 +199,7 @@ void tst_Zoom::linesThicken()
     Session s;
     ui::Form& form = s.open(WindowId::Parallelogram);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlName(line)))];
+    const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlNamed(line)))];
     QCOMPARE(row.x1(), row.x2());  // vertical
     int widths[2] = {};
     for (const int zoom : {100, 200}) {
@@ -299,12 +294,12 @@ void tst_Zoom::keysStepFromAnyControl()
     ui::setZoomPercent(from);
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
-    QWidget* control = form.widget(controlName(focus));
+    QWidget* control = form.widget(controlNamed(focus));
     control->setFocus();
-    const QString before = form.text(controlName(focus));
+    const QString before = form.text(controlNamed(focus));
     QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ui::zoomPercent(), to);
-    QCOMPARE(form.text(controlName(focus)), before + typed);
+    QCOMPARE(form.text(controlNamed(focus)), before + typed);
 }
 
 void tst_Zoom::wheelStepsByNotches_data()
