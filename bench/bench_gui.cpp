@@ -324,6 +324,20 @@ void settle()
     }
 }
 
+// The first menu, painted, then a pause as long as a pupil's before the first
+// click: whatever the platform does once a window is up (window manager, bus
+// replies) is over by then.
+void showMenuAndPause(FrameWatch& watch, app::Navigator& navigator)
+{
+    watch.arm();
+    showMenu(navigator);
+    watch.waitUntil([&] { return watch.completeFrame(navigator.window(WindowId::Menu)); });
+    QEventLoop idle;
+    QTimer::singleShot(500, &idle, &QEventLoop::quit);
+    idle.exec();
+    settle();
+}
+
 // ---------------------------------------------------------------------------
 // Child processes: each prints one line "<monotonic ns at first frame> <peak KiB>"
 
@@ -572,12 +586,7 @@ int firstStepChild(int argc, char** argv, int figureIndex)
     setUpProgram();
     auto navigator = newNavigator();
     FrameWatch watch;
-    showMenu(*navigator);
-    watch.waitUntil([&] { return watch.completeFrame(navigator->window(WindowId::Menu)); });
-    QEventLoop idle;
-    QTimer::singleShot(500, &idle, &QEventLoop::quit);
-    idle.exec();
-    settle();
+    showMenuAndPause(watch, *navigator);
     const Figure& figure = kFigures[std::size_t(figureIndex) % kFigures.size()];
     const double ms = timedClick(watch, *navigator, WindowId::Menu, figure.menuButton, figure.form);
     std::printf("%lld %ld\n", static_cast<long long>(ms * 1e6), peakResidentKiB());
@@ -628,15 +637,7 @@ int parent(int argc, char** argv, int repetitions)
     setUpProgram();
     auto navigator = newNavigator();
     FrameWatch watch;
-    watch.arm();
-    showMenu(*navigator);
-    watch.waitUntil([&] { return watch.completeFrame(navigator->window(WindowId::Menu)); });
-    // A pupil takes longer than this to reach for a button; whatever the
-    // platform does once a window is up (window manager, bus replies) is over by then.
-    QEventLoop idle;
-    QTimer::singleShot(500, &idle, &QEventLoop::quit);
-    idle.exec();
-    settle();
+    showMenuAndPause(watch, *navigator);
 
     Row showBaseline{"show-and-paint, bare window", {}};
     std::vector<Row> toFigure, toMenu;
