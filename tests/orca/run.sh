@@ -5,12 +5,6 @@
 #
 #   tests/orca/run.sh path/to/zelvani
 set -euo pipefail
-
 program=$(realpath "${1:?usage: $0 path/to/zelvani}")
 here=$(cd "$(dirname "$0")" && pwd)
-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export LC_ALL=C.UTF-8
-
 exec "$here/../support/desktop-session.sh" /usr/bin/python3 "$here/walk.py" "$program"

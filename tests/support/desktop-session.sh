@@ -6,6 +6,11 @@
 #   tests/support/desktop-session.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
+# The test suite runs everything else offscreen, which has no AT-SPI bridge;
+# a fixed locale keeps the decimal separator the expected results are written with.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+
 # A private runtime folder (mktemp makes it mode 700).
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
