@@ -110,7 +110,8 @@ private slots:
     void everyWindowDoubles();
     void linesThicken_data();
     void linesThicken();
-    void pictureIsStretchedSmoothly();
+    void picturesStaySharp_data();
+    void picturesStaySharp();
     void calculationSaysTheSame_data();
     void calculationSaysTheSame();
     void keysStepFromAnyControl_data();
@@ -213,22 +214,47 @@ void tst_Zoom::linesThicken()
     QCOMPARE(widths[1], 2 * widths[0]);
 }
 
-void tst_Zoom::pictureIsStretchedSmoothly()
+void tst_Zoom::picturesStaySharp_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 125, 150, 200, 250, 300})
+        QTest::addRow("%d %%", zoom) << zoom;
+}
+
+void tst_Zoom::picturesStaySharp()
 {
     // The about window is its picture and nothing else.
+    QFETCH(int, zoom);
     Session s;
     ui::Form& about = s.open(WindowId::About);
-    ui::setZoomPercent(200);
+    ui::setZoomPercent(zoom);
     const QImage shown = about.grab().toImage();
-    // The window shows the picture's top left, as at 100 %, on a scaled screen too.
-    const QImage picture(QStringLiteral(":/about.jpg"));
-    const QSize stretched = picture.size() * 2 * shown.devicePixelRatio();
+    // What the screen needs, in its own pixels: on a scaled screen, more.
+    const qreal ratio = shown.devicePixelRatio();
+    const QSize onScreen = QSize(ui::zoomed(300), ui::zoomed(200)) * ratio;
+    const qreal needed = zoom / 100.0 * ratio;
+    const int density = needed <= 1.01 ? 1 : needed <= 2.01 ? 2
+                                                            : 3;
+    const QImage drawn(density == 1 ? QStringLiteral(":/about.jpg") : QStringLiteral(":/about@%1x.jpg").arg(density));
+    QCOMPARE(drawn.size(), QSize(300, 200) * density);
+    // The window shows the picture's top left, as at 100 %.
     const QRect window(QPoint(), shown.size());
-    const QImage smooth = picture.scaled(stretched, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(window);
-    const QImage blocky = picture.scaled(stretched, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(window);
-    const double fromSmooth = meanDifference(shown, smooth), fromBlocky = meanDifference(shown, blocky);
-    QVERIFY2(fromSmooth < 2.0 && fromSmooth < fromBlocky / 2,
-        qPrintable(QStringLiteral("%1 from smooth, %2 from blocky").arg(fromSmooth).arg(fromBlocky)));
+    const auto scaled = [&](const QImage& picture, Qt::TransformationMode mode) {
+        return (picture.size() == onScreen ? picture : picture.scaled(onScreen, Qt::IgnoreAspectRatio, mode)).copy(window);
+    };
+    const double fromSharp = meanDifference(shown, scaled(drawn, Qt::SmoothTransformation));
+    const double fromBlocky = meanDifference(shown, scaled(drawn, Qt::FastTransformation));
+    const double fromStretched = meanDifference(shown, scaled(QImage(QStringLiteral(":/about.jpg")), Qt::SmoothTransformation));
+    const QString figures = QStringLiteral("%1 from the picture at %2 times, %3 from it blocky, %4 from it stretched")
+                                .arg(fromSharp)
+                                .arg(density)
+                                .arg(fromBlocky)
+                                .arg(fromStretched);
+    QVERIFY2(fromSharp < 2.0, qPrintable(figures));
+    if (!qFuzzyCompare(needed, qreal(density)))
+        QVERIFY2(fromSharp < fromBlocky / 2, qPrintable(figures));
+    if (density > 1)
+        QVERIFY2(fromSharp < fromStretched / 2, qPrintable(figures));
 }
 
 void tst_Zoom::calculationSaysTheSame_data()
