@@ -23,6 +23,8 @@ xvfb=$!
 export DISPLAY=$display
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
+# Settings of its own: every run starts at 100 %, whatever zoom the user stored.
+export XDG_CONFIG_HOME=$runtime/config
 cleanup() { kill "${app:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; rm -rf "$runtime"; }
 trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -197,10 +197,11 @@ void Form::build(const FormDefinition& definition)
 
     // The place is a point of the screen, which no zoom makes larger: a
     // window opened zoomed stands where it would at 100 %, as one zoomed open does.
-    if (m_layout.left >= 0)
+    if (m_layout.left >= 0) {
         setGeometry(px(m_layout.left, dpi), px(m_layout.top, dpi), px(m_layout.clientWidth, dpi, zoom),
             px(m_layout.clientHeight, dpi, zoom));
-    else
+        keepOnScreen();
+    } else
         resizeToLayout(dpi);
     m_canvas->setGeometry(rect());
     m_canvas->lower();
@@ -285,14 +286,36 @@ void Form::resizeToLayout(int dpi)
     // Resizing a maximized window would take it out of that state on some
     // desktops; the size it is restored to follows the zoom when it is restored.
     m_resizeWhenRestored = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!m_resizeWhenRestored)
-        resize(px(m_layout.clientWidth, dpi, zoomPercent()), px(m_layout.clientHeight, dpi, zoomPercent()));
+    if (m_resizeWhenRestored)
+        return;
+    resize(px(m_layout.clientWidth, dpi, zoomPercent()), px(m_layout.clientHeight, dpi, zoomPercent()));
+    keepOnScreen();
+}
+
+void Form::keepOnScreen()
+{
+    // A window zoomed past its screen's edge moves back onto the screen, as
+    // far as the screen's free area allows.
+    const QScreen* screen = this->screen();
+    if (!screen || !isWindow())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size() + size();
+    const QPoint at(std::max(room.left(), std::min(x(), room.x() + room.width() - frame.width())),
+        std::max(room.top(), std::min(y(), room.y() + room.height() - frame.height())));
+    if (at != pos())
+        move(at);
 }
 
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && m_resizeWhenRestored)
+    if (event->type() != QEvent::WindowStateChange || isMinimized())
+        return;
+    // A window shown maximized is given the screen's size as its normal one
+    // too, for a session that maximizes nothing; restored, it takes the layout's.
+    const auto oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (m_resizeWhenRestored || (oldState & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resizeToLayout(logicalDpiX());
 }
 

@@ -146,6 +146,7 @@ private:
     // The client size of the layout at the zoom, unless the window fills the
     // screen; then it takes that size when it stops filling it.
     void resizeToLayout(int dpi);
+    void keepOnScreen();
     // The row of a control of this window's table, checked where asserts are on.
     std::size_t rowOf(AnyControl control, ControlKind kind) const;
     void setCaption(std::size_t row, const QString& caption);

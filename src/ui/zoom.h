@@ -1,6 +1,7 @@
 #pragma once
-// Zoom for projectors and low vision: one factor for the whole program, for
-// this run only, that every window is laid out at, open or opened later.
+// Zoom for projectors and low vision: one factor for the whole program that
+// every window is laid out at, open or opened later. The step a user chose is
+// where the next start begins.
 //
 // A zoomed window is the same window on a finer screen: its twips are
 // converted at the logical dpi times the zoom (Form::px), its fonts' point
@@ -11,10 +12,14 @@
 // window built from twips can do the same by itself, at any moment.
 //
 // Ctrl + Plus (also Ctrl + = and the keypad's Plus) zooms in, Ctrl + Minus
-// out, Ctrl + 0 back to 100 %, and Ctrl + the mouse wheel steps either way,
+// out, Ctrl + 0 back to 100 %, Ctrl + 9 to the largest step at which the
+// active window fits its screen, and Ctrl + the mouse wheel steps either way,
 // whichever control has the focus.
 
 #include <QFont>
+#include <QSize>
+
+class QWidget;
 
 namespace ui {
 
@@ -27,6 +32,27 @@ int zoomPercent();
 void setZoomPercent(int percent);
 void zoomIn();
 void zoomOut();
+
+// The zoom as a user chose it (a key, the wheel): set, and stored for the
+// next start.
+void chooseZoomPercent(int percent);
+
+// Where the chosen zoom is kept between runs: the platform's usual place for
+// a user's settings, organisation and application "zelvani", key
+// "zoomPercent". On Linux that is $XDG_CONFIG_HOME/zelvani/zelvani.conf,
+// ~/.config/zelvani/zelvani.conf by default.
+inline constexpr char kSettingsName[] = "zelvani";
+inline constexpr char kZoomKey[] = "zoomPercent";
+
+// The stored zoom: a step, or 100 % where nothing is stored, the settings
+// cannot be read or what they hold is no step.
+int storedZoomPercent();
+// Sets the zoom to the stored one; at start-up, before the first window.
+void restoreZoom();
+
+// The largest step at which a window's content, its picture and every
+// control, fits the room its screen offers; 100 % where none does.
+int fittingZoomPercent(const QWidget& window);
 
 // A pixel length at 100 % (a picture's side, a line's width) at the zoom.
 int zoomed(int pixels);
