@@ -5,6 +5,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/scrolling.h"
 #include "ui/zoom.h"
 
 #include <QCloseEvent>
@@ -116,6 +117,7 @@ void Form::build(const FormDefinition& definition)
     m_standIns.assign(rows.size(), nullptr);
     installAccessibility();
     m_canvas = new Canvas(*this);
+    m_scroller = new WindowScroller(*this, *m_canvas, [this] { return contentSize(zoomPercent()); });
 
     // Asking the screen for its dpi costs more than the arithmetic; it is one for the whole window.
     const int dpi = logicalDpiX(), zoom = zoomPercent();
@@ -198,12 +200,11 @@ void Form::build(const FormDefinition& definition)
     // The place is a point of the screen, which no zoom makes larger: a
     // window opened zoomed stands where it would at 100 %, as one zoomed open does.
     if (m_layout.left >= 0) {
-        setGeometry(px(m_layout.left, dpi), px(m_layout.top, dpi), px(m_layout.clientWidth, dpi, zoom),
-            px(m_layout.clientHeight, dpi, zoom));
-        keepOnScreen();
+        move(px(m_layout.left, dpi), px(m_layout.top, dpi));
+        resizeToLayout(dpi);
     } else
         resizeToLayout(dpi);
-    m_canvas->setGeometry(rect());
+    m_scroller->resized();
     m_canvas->lower();
     // Only a screen reader asks for the labels' stand-ins; one that starts
     // later has them added to every open window (see accessibility.h).
@@ -215,6 +216,12 @@ void Form::addStandIns()
 {
     if (m_unloading)
         return;  // on its way out; nobody will read it
+    // Stand-ins go where their rows say, as the controls were put.
+    m_scroller->placeChildren([this] { addStandInsUnscrolled(); });
+}
+
+void Form::addStandInsUnscrolled()
+{
     const auto& rows = m_layout.controls;
     const int dpi = logicalDpiX(), zoom = zoomPercent();
     bool added = false;
@@ -251,6 +258,18 @@ void Form::addStandIns()
             widget->raise();
 }
 
+QSize Form::contentSize(int zoomPercent) const
+{
+    // The picture is cut where the window cuts it at 100 %: zoomed, as on a
+    // finer screen, no less of it shows and no more. A maximized window shows
+    // as much as its room, another its client area.
+    const int dpi = logicalDpiX();
+    const QSize backdrop = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
+        ? size() * zoomPercent / 100
+        : QSize(px(m_layout.clientWidth, dpi, zoomPercent), px(m_layout.clientHeight, dpi, zoomPercent));
+    return ui::contentSize(m_layout, dpi, zoomPercent, backdrop);
+}
+
 QRect Form::drawingArea(int dpi, int zoom) const
 {
     // Where its lettered corners stand.
@@ -264,6 +283,12 @@ void Form::relayout()
 {
     if (m_unloading)
         return;
+    m_scroller->placeChildren([this] { relayoutUnscrolled(); });
+    m_scroller->rescaled();
+}
+
+void Form::relayoutUnscrolled()
+{
     const auto& rows = m_layout.controls;
     const int dpi = logicalDpiX(), zoom = zoomPercent();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -288,7 +313,11 @@ void Form::resizeToLayout(int dpi)
     m_resizeWhenRestored = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (m_resizeWhenRestored)
         return;
-    resize(px(m_layout.clientWidth, dpi, zoomPercent()), px(m_layout.clientHeight, dpi, zoomPercent()));
+    // No larger than the screen's free area: what does not fit scrolls.
+    QSize size(px(m_layout.clientWidth, dpi, zoomPercent()), px(m_layout.clientHeight, dpi, zoomPercent()));
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+    resize(size);
     keepOnScreen();
 }
 
@@ -434,8 +463,9 @@ QString Form::drawingDescription() const
 
 void Form::resizeEvent(QResizeEvent*)
 {
-    // Only the drawn layer follows the window; no control moves.
-    m_canvas->setGeometry(rect());
+    // Only the drawn layer and the scroll follow the window; no control moves
+    // but by scrolling.
+    m_scroller->resized();
 }
 
 void Form::dispose()

@@ -19,6 +19,7 @@ namespace ui {
 
 class Form;
 class Canvas;
+class WindowScroller;
 
 using ClickHandler = void (*)(Form& form, int index);
 
@@ -111,6 +112,12 @@ public:
     // Caption of every row as it stands now (labels can change, the rest keep their stored text).
     const QString& currentCaption(int row) const { return m_captions[static_cast<std::size_t>(row)]; }
 
+    // What the window shows at a zoom, from its top-left corner: beyond that
+    // size its room scrolls (ui/scrolling.h).
+    QSize contentSize(int zoomPercent) const;
+    // The scrolling of a window zoomed beyond its room.
+    WindowScroller& scroller() const { return *m_scroller; }
+
     // Pixels for twips on this window's screen at the program's zoom (ui/zoom.h).
     int px(int twips) const;
     QRect pixelRect(const ControlRow& row) const;
@@ -147,6 +154,9 @@ private:
     // screen; then it takes that size when it stops filling it.
     void resizeToLayout(int dpi);
     void keepOnScreen();
+    // Where the rows say, with nothing scrolled (see WindowScroller).
+    void relayoutUnscrolled();
+    void addStandInsUnscrolled();
     // The row of a control of this window's table, checked where asserts are on.
     std::size_t rowOf(AnyControl control, ControlKind kind) const;
     void setCaption(std::size_t row, const QString& caption);
@@ -157,6 +167,7 @@ private:
     Navigation& m_navigation;
     numeric::NumberFormat m_numberFormat;
     Canvas* m_canvas = nullptr;
+    WindowScroller* m_scroller = nullptr;
     std::vector<QString> m_captions;  // one per row; used by labels
     std::vector<QWidget*> m_widgets;  // one per row; text boxes and buttons only
     std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find

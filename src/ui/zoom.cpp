@@ -3,7 +3,6 @@
 #include "ui/form.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -74,33 +73,6 @@ QSettings zoomSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kSettingsName),
         QString::fromLatin1(kSettingsName));
-}
-
-// What a window shows at a zoom, from its top-left corner: its client area,
-// its picture and every control, wherever one reaches beyond the client area.
-QSize contentSize(const Form& form, int percent)
-{
-    const WindowLayout& layout = form.layout();
-    const int dpi = form.logicalDpiX();
-    QRect content(0, 0, Form::px(layout.clientWidth, dpi, percent), Form::px(layout.clientHeight, dpi, percent));
-    for (const ControlRow& row : layout.controls) {
-        if (row.kind != ControlKind::Line) {
-            content |= Form::pixelRect(row, dpi, percent);
-            continue;
-        }
-        // A line's row holds its two ends; its pen is centred on them.
-        const int halfPen = (row.look.lineWidth * percent + 50) / 100 / 2;
-        content |= QRect(QPoint(Form::px(row.x1(), dpi, percent), Form::px(row.y1(), dpi, percent)),
-            QPoint(Form::px(row.x2(), dpi, percent), Form::px(row.y2(), dpi, percent)))
-                       .normalized()
-                       .adjusted(-halfPen, -halfPen, halfPen, halfPen);
-    }
-    if (!layout.picture.empty()) {
-        // The header alone says the size; the picture is drawn in logical pixels, zoomed.
-        const QSize picture = QImageReader(QString::fromUtf8(layout.picture.data(), qsizetype(layout.picture.size()))).size();
-        content |= QRect(0, 0, (picture.width() * percent + 50) / 100, (picture.height() * percent + 50) / 100);
-    }
-    return content.size();
 }
 
 // Listens to every event the application delivers, ahead of the widget that
@@ -238,7 +210,7 @@ int fittingZoomPercent(const QWidget& window)
         room = screen->availableGeometry().size() - (window.frameGeometry().size() - window.geometry().size());
     int fitting = kZoomSteps[0];
     for (const int percent : kZoomSteps) {
-        const QSize content = contentSize(*form, percent);
+        const QSize content = form->contentSize(percent);
         if (content.width() <= room.width() && content.height() <= room.height())
             fitting = percent;
     }
