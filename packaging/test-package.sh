@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the program the two ways a user would get it, a plain install and
 # the Debian package, checks the desktop files with the freedesktop
 # validators and the package with Debian's lintian, and starts the packaged

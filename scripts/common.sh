@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by run.sh, test.sh and bench.sh: install what is missing, then configure and build.
 # Everything comes from Debian's packages; nothing is downloaded at build time.
 
