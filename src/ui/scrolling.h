@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A window zoomed beyond the room it has scrolls, as a page does: scroll
 // bars, the wheel (Shift + wheel across), and the focus kept in view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The zoom on the screens schools have: a window zoomed beyond its room
 // scrolls, holding on to the right edge where the title and headings are, and
 // keeps the focus in view; screen readers find what they found before, where
