@@ -1,7 +1,6 @@
 #include "ui/appearance.h"
 
 #include "ui/button.h"
-#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -181,12 +180,12 @@ QColor colourOf(const Colour& colour, SystemColour defaultRole)
     return systemColour(defaultRole);
 }
 
-QFont fontOf(const FontSpec& spec)
+QFont fontOf(const FontSpec& spec, Scale scale)
 {
     QFont font(spec.isSet() ? QString::fromUtf8(spec.family.data(), qsizetype(spec.family.size()))
                             : QString::fromLatin1(kDefaultFamily));
     // Zoomed as on a finer screen: the pixel size grows with the zoom.
-    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * zoomPercent() / 10'000.0);
+    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * scale.percent / 10'000.0);
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
     // Kerning and hinting stay the platform's; letter spacing is never touched,
     // since it breaks the joining of Arabic letters.

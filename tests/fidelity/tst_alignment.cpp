@@ -165,7 +165,7 @@ void tst_Alignment::labelsStandWhereAligned()
         const QImage without = render(*form);
         Session::preset(*form, row.control, caption);
 
-        const QFont font = ui::fontOf(row.look.font);
+        const QFont font = ui::fontOf(row.look.font, form->scale());
         QRect area = pixelsOf(row);
         if (row.look.singleBorder)
             area.adjust(2, 2, -2, -2);

@@ -410,8 +410,8 @@ Ink inkBetween(const QImage& with, const QImage& without, QPoint at)
 // line's height of room all round, so that whatever the label cuts off shows.
 Ink labelInk(const ui::Form& form, const ControlRow& row, const QString& caption, const QRect& textRect)
 {
-    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form);
-    const int room = QFontMetrics(ui::fontOf(row.look.font), &form).height();
+    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form, form.scale());
+    const int room = QFontMetrics(ui::fontOf(row.look.font, form.scale()), &form).height();
     const QSize size(textRect.width() + 2 * room,
         std::max(textRect.height(), int(std::ceil(layout->boundingRect().bottom()))) + 2 * room);
     QImage with(size, QImage::Format_RGB32), without(size, QImage::Format_RGB32);
@@ -744,7 +744,7 @@ void tst_Geometry::textInkStaysInSight()
     int inked = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
-        const QRect rect = form.pixelRect(row);
+        const QRect rect = ui::pixelRect(row, form.scale());
         Ink ink;
         QRect area;
         if (row.kind == ControlKind::Label) {
@@ -790,7 +790,7 @@ void tst_Geometry::textInkStaysInSight()
                     && other.number < row.number);
             if (!inFront || explained(name, other, row))
                 continue;
-            const QRect hidden = ink.boundsWithin(form.pixelRect(other));
+            const QRect hidden = ink.boundsWithin(ui::pixelRect(other, form.scale()));
             if (!hidden.isEmpty())
                 faults << where + QStringLiteral("ink x %1, y %2 under %3").arg(span(hidden.left() - rect.left(), hidden.right() + 1 - rect.left()), span(hidden.top() - rect.top(), hidden.bottom() + 1 - rect.top()), writtenName(other.control));
         }

@@ -16,19 +16,6 @@ ui::ControlName controlNamed(QByteArrayView written)
     return ui::ControlName::parse(*found);
 }
 
-QString writtenName(ui::ControlName control)
-{
-    QString name = fromUtf8(control.name);
-    if (control.index >= 0)
-        name += u'(' + QString::number(control.index) + u')';
-    return name;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString shown(const ui::Form& form, ui::ControlName control)
 {
     const int row = form.rowOf(control);

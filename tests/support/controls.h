@@ -2,6 +2,7 @@
 // Controls named at run time, as test data names them, and what they show.
 
 #include "ui/form.h"
+#include "ui/names.h"
 #include "ui/storedlayout.h"
 
 #include <QByteArrayView>
@@ -16,9 +17,12 @@
 ui::ControlName controlNamed(QByteArrayView written);
 
 // A control's name as the layout tables write it, "Text10(0)", for messages.
-QString writtenName(ui::ControlName control);
+inline QString writtenName(ui::ControlName control)
+{
+    return ui::objectNameOf(control);
+}
 
-QString fromUtf8(std::string_view text);
+using ui::fromUtf8;
 
 // What a control shows now: a box's text or a label's caption, whichever the
 // window's table says it is; a name the window lacks shows as such, never as
