@@ -23,7 +23,8 @@ namespace {
 // stands for can still be taller and lose its feet to the label's bottom
 // edge, or wider and slide under the control in front. DejaVu Sans comes last
 // everywhere because it covers Arabic as well as "=", "×" and "+", so no
-// character of any caption can fall back to a box.
+// character of any caption can fall back to a box. The packages that bring
+// these faces are listed in packaging/font-packages.txt.
 struct FontMapping {
     const char* family;
     const char* faces[3];
