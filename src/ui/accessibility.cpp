@@ -1,7 +1,7 @@
 #include "ui/accessibility.h"
 
-#include "ui/names.h"
 #include "ui/openwindows.h"
+#include "ui/texts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

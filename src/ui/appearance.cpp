@@ -1,6 +1,7 @@
 #include "ui/appearance.h"
 
 #include "ui/button.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -183,7 +184,7 @@ QColor colourOf(const Colour& colour, SystemColour defaultRole)
 
 QFont fontOf(const FontSpec& spec, Scale scale)
 {
-    QFont font(spec.isSet() ? QString::fromUtf8(spec.family.data(), qsizetype(spec.family.size()))
+    QFont font(spec.isSet() ? fromUtf8(spec.family)
                             : QString::fromLatin1(kDefaultFamily));
     // Zoomed as on a finer screen: the pixel size grows with the zoom.
     font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * scale.percent / 10'000.0);

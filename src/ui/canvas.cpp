@@ -1,8 +1,8 @@
 #include "ui/canvas.h"
 
 #include "ui/appearance.h"
-#include "ui/names.h"
 #include "ui/storedlayout.h"
+#include "ui/texts.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -37,7 +37,7 @@ QPixmap pictureFromResource(std::string_view path)
 {
     // Decoding the 800 x 600 picture costs more than the rest of a menu; a new
     // menu after every back button reuses the decoded one.
-    const QString key = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    const QString key = fromUtf8(path);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap.load(key);

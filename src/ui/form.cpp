@@ -4,7 +4,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
-#include "ui/names.h"
+#include "ui/texts.h"
 #include "ui/zoom.h"
 
 #include <QCloseEvent>

@@ -33,7 +33,7 @@ constexpr int kOutward = 2;
 
 QString textOf(const ControlRow& row)
 {
-    return QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+    return fromUtf8(row.text);
 }
 
 // First and last columns of a rectangle that hold a pixel passing the test.

@@ -118,7 +118,7 @@ public:
     {
         m_expected.fill(ui::systemColour(ui::SystemColour::ButtonFace));
         if (!layout.picture.empty()) {
-            const QImage picture = QImage(QString::fromUtf8(layout.picture.data(), qsizetype(layout.picture.size())))
+            const QImage picture = QImage(fromUtf8(layout.picture))
                                        .convertToFormat(QImage::Format_RGB32);
             for (int y = 0; y < std::min(picture.height(), size.height()); ++y)
                 for (int x = 0; x < std::min(picture.width(), size.width()); ++x)

@@ -1,4 +1,5 @@
 #include "numeric/numbers.h"
+#include "ui/texts.h"
 
 #include <QtTest/QtTest>
 
@@ -32,11 +33,6 @@ QString formatName(NumberFormat format)
 NumberFormat formatNamed(const QString& name)
 {
     return {name.at(0).unicode(), name.at(1).unicode()};
-}
-
-std::u16string_view view(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // The shortest text that reads back as exactly this double, negative zero
@@ -245,7 +241,7 @@ void tst_Numbers::lenientNumber()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::lenientNumber(view(text)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::lenientNumber(ui::utf16View(text)); }), expected);
 }
 
 void tst_Numbers::lenientNumberOfLongTexts_data()
@@ -434,7 +430,7 @@ void tst_Numbers::strictNumber()
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::strictNumber(view(text), formatNamed(format)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::strictNumber(ui::utf16View(text), formatNamed(format)); }), expected);
 }
 
 void tst_Numbers::readBackNumber_data()
@@ -469,7 +465,7 @@ void tst_Numbers::readBackNumber()
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::readBackNumber(view(text), formatNamed(format)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::readBackNumber(ui::utf16View(text), formatNamed(format)); }), expected);
 }
 
 void tst_Numbers::plainNumberText_data()
@@ -682,14 +678,14 @@ void tst_Numbers::twoStepClicks()
 
     const NumberFormat regional = formatNamed(format);
     const bool perimeter = step == u"perimeter";
-    const double a = numeric::lenientNumber(view(first));
-    const double b = numeric::lenientNumber(view(second));
+    const double a = numeric::lenientNumber(ui::utf16View(first));
+    const double b = numeric::lenientNumber(ui::utf16View(second));
     const QString written = utf8(numeric::plainNumberText(perimeter ? numeric::checkedSum(a, b) : numeric::checkedProduct(a, b), regional));
     QCOMPARE(written, firstText);
 
     QString result;
     try {
-        const double back = numeric::readBackNumber(view(written), regional);
+        const double back = numeric::readBackNumber(ui::utf16View(written), regional);
         result = utf8(
             numeric::plainNumberText(perimeter ? numeric::checkedSum(back, back) : numeric::checkedHalf(back), regional));
     } catch (const Fault& fault) {
@@ -742,19 +738,19 @@ void tst_Numbers::textsReadBackAsRoundedValues()
                     plainText);
         };
 
-        check(outcome([&] { return numeric::lenientNumber(view(plainText)); }), expected, "lenient reading");
-        check(outcome([&] { return numeric::strictNumber(view(plainText), kPeriod); }), expected, "strict reading");
+        check(outcome([&] { return numeric::lenientNumber(ui::utf16View(plainText)); }), expected, "lenient reading");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(plainText), kPeriod); }), expected, "strict reading");
 
         QString commaText = plainText;
         commaText.replace(u'.', u',');
         check(utf8(numeric::plainNumberText(value, kComma)), commaText, "comma text");
-        check(outcome([&] { return numeric::readBackNumber(view(commaText), kComma); }), expected, "comma read-back");
-        check(outcome([&] { return numeric::strictNumber(view(commaText), kComma); }), expected, "comma strict");
+        check(outcome([&] { return numeric::readBackNumber(ui::utf16View(commaText), kComma); }), expected, "comma read-back");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(commaText), kComma); }), expected, "comma strict");
 
         QString arabicText = plainText;
         arabicText.replace(u'.', QChar(0x066B));
         check(utf8(numeric::plainNumberText(value, kArabic)), arabicText, "Arabic text");
-        check(outcome([&] { return numeric::readBackNumber(view(arabicText), kArabic); }), expected, "Arabic read-back");
+        check(outcome([&] { return numeric::readBackNumber(ui::utf16View(arabicText), kArabic); }), expected, "Arabic read-back");
 
         const QString gap = utf8(numeric::signedGapNumberText(value));
         check(gap, (value < 0 ? u""_qs : u" "_qs) + plainText, "signed-gap text");

@@ -24,3 +24,12 @@ QString shown(const ui::Form& form, ui::ControlName control)
     return form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label ? form.caption(control)
                                                                                    : form.text(control);
 }
+
+QStringList everyText(const ui::Form& form)
+{
+    QStringList texts;
+    const auto& rows = form.layout().controls;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        texts << (rows[i].kind == ui::ControlKind::TextBox ? form.text(rows[i].control) : form.currentCaption(int(i)));
+    return texts;
+}

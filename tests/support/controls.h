@@ -2,11 +2,12 @@
 // Controls named at run time, as test data names them, and what they show.
 
 #include "ui/form.h"
-#include "ui/names.h"
 #include "ui/storedlayout.h"
+#include "ui/texts.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -28,3 +29,7 @@ using ui::fromUtf8;
 // window's table says it is; a name the window lacks shows as such, never as
 // an empty text that a test would take for a cleared one.
 QString shown(const ui::Form& form, ui::ControlName control);
+
+// Every control's content in stored order, a box's text or else the caption
+// as it stands: to see what a click left alone.
+QStringList everyText(const ui::Form& form);

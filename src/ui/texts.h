@@ -1,6 +1,7 @@
 #pragma once
-// The tables' texts as Qt strings, shared by the program and its tests, so
-// that a control's name means the same to both.
+// Texts between the layout tables, the number rules and Qt: helpers the
+// program and its tests share, so that a control's name, say, means the same
+// to both.
 
 #include "ui/storedlayout.h"
 
@@ -23,6 +24,12 @@ inline QString objectNameOf(ControlName control)
     if (control.index >= 0)
         name += QLatin1Char('(') + QString::number(control.index) + QLatin1Char(')');
     return name;
+}
+
+// A Qt string as the number rules read it, for as long as the string lives unchanged.
+inline std::u16string_view utf16View(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace ui
