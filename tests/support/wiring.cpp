@@ -118,3 +118,35 @@ void checkClearing(const WindowWiring& wiring)
     QCOMPARE(everyText(form), expected);
     QCOMPARE(toldBeside(form, clear), u"تم المسح"_s);
 }
+
+void checkBackToMenu(const WindowWiring& wiring)
+{
+    Session s;
+    s.click(s.open(ui::WindowId::Menu), controlNamed(wiring.menuButton));
+    Session::settle();
+    QVERIFY(!s.window(ui::WindowId::Menu));
+    ui::Form* form = s.window(wiring.window);
+    QVERIFY(form);
+    const QStringList fresh = everyText(*form);
+    for (const auto& [box, text] : wiring.typed)
+        s.type(*form, controlNamed(box), text);
+    for (const ButtonWiring& ok : wiring.buttons)
+        s.click(*form, controlNamed(ok.button));
+    QVERIFY(everyText(*form) != fresh);
+
+    s.click(*form, "Command1");
+    Session::settle();
+    QVERIFY(!s.window(wiring.window));
+    ui::Form* menu = s.window(ui::WindowId::Menu);
+    QVERIFY(menu);
+    QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
+    QVERIFY(!s.ended);
+
+    s.click(*menu, controlNamed(wiring.menuButton));
+    Session::settle();
+    QVERIFY(!s.window(ui::WindowId::Menu));
+    form = s.window(wiring.window);
+    QVERIFY(form);
+    QCOMPARE(everyText(*form), fresh);
+    QCOMPARE(faultNames(s.faults), QStringList());
+}

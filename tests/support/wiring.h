@@ -1,7 +1,8 @@
 #pragma once
 // What the figure window tests check of every window alike, each on the
 // window's own buttons and boxes: which boxes an OK button reads and writes
-// and what a screen reader is told of it, and what a clear button empties.
+// and what a screen reader is told of it, what a clear button empties, and
+// that the back button forgets everything.
 // The rules themselves are tried in tst_figurerules.
 
 #include "support/session.h"
@@ -30,6 +31,7 @@ struct ClearWiring {
 
 struct WindowWiring {
     ui::WindowId window;
+    QByteArray menuButton;  // the main menu's button that opens it
     // A number of its own into each box the OK buttons read, so that a
     // result shows which boxes it was made of.
     QList<std::pair<QByteArray, QString>> typed;
@@ -48,3 +50,8 @@ void checkButton(const WindowWiring& wiring);
 // screen reader told that it cleared.
 void addClearRows(const WindowWiring& wiring);
 void checkClearing(const WindowWiring& wiring);
+
+// Into the window through the main menu, what is typed and every OK button
+// pressed; back to a new menu, whose first button has the focus, and into the
+// window again: it shows what a new window shows, the earlier one forgotten.
+void checkBackToMenu(const WindowWiring& wiring);

@@ -46,6 +46,7 @@ void verifyNewWindow(const ui::Form& form)
 // Base 2 and height 3 for the area, sides 5 and 7 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Parallelogram,
+    .menuButton = "Command4",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}, {"Text8", u"7"_s}},
     .buttons = {
         {"area: base x height", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
@@ -69,7 +70,7 @@ private slots:
     void buttons() { checkButton(kWiring); }
     void clearing_data() { addClearRows(kWiring); }
     void clearing() { checkClearing(kWiring); }
-    void backToMenuForgetsEverything();
+    void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };
 
 void tst_Parallelogram::newWindow()
@@ -89,33 +90,6 @@ void tst_Parallelogram::tabOrder()
     Session s;
     ui::Form& form = s.open(WindowId::Parallelogram);
     QCOMPARE(tabRound(form), (QByteArrayList{"Text10(1)", "Text9", "Text6", "Text5", "Text4", "Text1", "Text2(0)", "Text3", "Command1", "Command2", "Command3", "Text7", "Text8", "Command4", "Command5", "Text10(0)", "Text2(1)", "Text10(1)"}));
-}
-
-void tst_Parallelogram::backToMenuForgetsEverything()
-{
-    Session s;
-    auto* form = &s.open(WindowId::Parallelogram);
-    s.type(*form, "Text4", u"6"_s);
-    s.type(*form, "Text5", u"4"_s);
-    s.click(*form, "Command2");
-    s.type(*form, "Text7", u"5"_s);
-    s.type(*form, "Text8", u"3"_s);
-    s.click(*form, "Command4");
-
-    s.click(*form, "Command1");
-    Session::settle();
-    QVERIFY(!s.window(WindowId::Parallelogram));
-    ui::Form* menu = s.window(WindowId::Menu);
-    QVERIFY(menu);
-    QVERIFY(!s.ended);
-
-    s.click(*menu, "Command4");
-    Session::settle();
-    QVERIFY(!s.window(WindowId::Menu));
-    form = s.window(WindowId::Parallelogram);
-    QVERIFY(form);
-    verifyNewWindow(*form);
-    QCOMPARE(faultNames(s.faults), QStringList());
 }
 
 QTEST_MAIN(tst_Parallelogram)

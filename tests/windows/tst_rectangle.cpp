@@ -23,6 +23,7 @@ const QString kNote = u"        أن قطرا المستطيل متطابقان 
 // Length 2 and width 3 for the area, 5 and 7 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Rectangle,
+    .menuButton = "Command1",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}, {"Text8", u"7"_s}},
     .buttons = {
         {"area: length x width", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
@@ -49,7 +50,7 @@ private slots:
     void clearing() { checkClearing(kWiring); }
     void readOnlyBoxesIgnoreTyping_data();
     void readOnlyBoxesIgnoreTyping();
-    void backToMenuForgetsEverything();
+    void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };
 
 void tst_Rectangle::newWindow_data()
@@ -112,43 +113,6 @@ void tst_Rectangle::readOnlyBoxesIgnoreTyping()
     QTest::keyClicks(edit, u"12"_s);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(form.text(controlNamed(box)), stored);
-}
-
-void tst_Rectangle::backToMenuForgetsEverything()
-{
-    Session s;
-    s.click(s.open(WindowId::Menu), "Command1");
-    ui::Form* form = s.window(WindowId::Rectangle);
-    QVERIFY(form);
-    QVERIFY(!s.window(WindowId::Menu));
-
-    s.type(*form, "Text4", u"5"_s);
-    s.type(*form, "Text5", u"3"_s);
-    s.click(*form, "Command2");
-    s.type(*form, "Text7", u"9"_s);
-    s.type(*form, "Text8", u"4"_s);
-    s.click(*form, "Command4");
-    QCOMPARE(form->text("Text9"), u"26"_s);
-
-    s.click(*form, "Command1");
-    Session::settle();
-    QVERIFY(!s.window(WindowId::Rectangle));
-    ui::Form* menu = s.window(WindowId::Menu);
-    QVERIFY(menu);
-    QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
-    QVERIFY(!s.ended);
-
-    s.click(*menu, "Command1");
-    form = s.window(WindowId::Rectangle);
-    QVERIFY(form);
-    QCOMPARE(form->text("Text4"), QString());
-    QCOMPARE(form->text("Text5"), QString());
-    QCOMPARE(form->caption("Label19"), QString());
-    QCOMPARE(form->text("Text7"), kSixBlanks);
-    QCOMPARE(form->text("Text8"), QString());
-    QCOMPARE(form->text("Text6"), QString());
-    QCOMPARE(form->text("Text9"), QString());
-    QCOMPARE(faultNames(s.faults), QStringList());
 }
 
 QTEST_MAIN(tst_Rectangle)

@@ -21,6 +21,7 @@ const QString kSixBlanks = u"      "_s;
 // the product, then its half.
 const WindowWiring kWiring{
     .window = WindowId::Rhombus,
+    .menuButton = "Command3(0)",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}},
     .buttons = {
         {"area: diagonal x diagonal / 2", "Command2", {"Text15", "Text14"}, {u"3"_s, u"6"_s},
@@ -45,7 +46,7 @@ private slots:
     void buttons() { checkButton(kWiring); }
     void clearing_data() { addClearRows(kWiring); }
     void clearing() { checkClearing(kWiring); }
-    void backToMenuForgetsEverything();
+    void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };
 
 void tst_Rhombus::newWindow_data()
@@ -84,37 +85,6 @@ void tst_Rhombus::tabOrder()
     ui::Form& form = s.open(WindowId::Rhombus);
     // The invisible "2" is passed over: what a pupil typed there would stay unseen.
     QCOMPARE(tabRound(form), (QByteArrayList{"Text9", "Text1", "Text2", "Command1", "Command2", "Command3", "Text7", "Command4", "Command5", "Text10(0)", "Text4", "Text5", "Text14", "Text15", "Text9"}));
-}
-
-void tst_Rhombus::backToMenuForgetsEverything()
-{
-    Session s;
-    auto* form = &s.open(WindowId::Rhombus);
-    s.type(*form, "Text4", u"6"_s);
-    s.type(*form, "Text5", u"8"_s);
-    s.click(*form, "Command2");
-    s.type(*form, "Text7", u"5"_s);
-    s.click(*form, "Command4");
-
-    s.click(*form, "Command1");
-    Session::settle();
-    QCOMPARE(s.window(WindowId::Rhombus), nullptr);
-    ui::Form* menu = s.window(WindowId::Menu);
-    QVERIFY(menu);
-    QVERIFY(!s.ended);
-
-    s.click(*menu, "Command3(0)");
-    Session::settle();
-    QCOMPARE(s.window(WindowId::Menu), nullptr);
-    form = s.window(WindowId::Rhombus);
-    QVERIFY(form);
-    QCOMPARE(form->text("Text4"), QString());
-    QCOMPARE(form->text("Text5"), QString());
-    QCOMPARE(form->text("Text14"), QString());
-    QCOMPARE(form->text("Text15"), QString());
-    QCOMPARE(form->text("Text9"), QString());
-    QCOMPARE(form->text("Text7"), kSixBlanks);
-    QCOMPARE(faultNames(s.faults), QStringList());
 }
 
 QTEST_MAIN(tst_Rhombus)

@@ -36,7 +36,7 @@ ui::Form& openFromMenu(Session& s)
     return *square;
 }
 
-// What a freshly built window must show; shared with the back-and-again test.
+// What a freshly built window must show.
 void verifyNewWindow(Session& s, ui::Form& form)
 {
     QCOMPARE(form.windowTitle(), u"المربع"_s);
@@ -54,6 +54,7 @@ void verifyNewWindow(Session& s, ui::Form& form)
 // Sides 2 and 3 for the area, 5 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Square,
+    .menuButton = "Command2",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}},
     .buttons = {
         {"area: side x side", "Command2", {"Label19"}, {areaLine(u" 6")}, areaLine(u" 6")},
@@ -76,7 +77,7 @@ private slots:
     void buttons() { checkButton(kWiring); }
     void clearing_data() { addClearRows(kWiring); }
     void clearing() { checkClearing(kWiring); }
-    void backToMenuForgetsEverything();
+    void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };
 
 void tst_Square::newWindow()
@@ -94,27 +95,6 @@ void tst_Square::tabOrder()
     Session s;
     ui::Form& form = s.open(WindowId::Square);
     QCOMPARE(tabRound(form), (QByteArrayList{"Text1", "Text2", "Text3", "Command1", "Text6", "Text5", "Text4", "Command2", "Command3", "Text7", "Text8", "Command4", "Command5", "Text11", "Text1"}));
-}
-
-void tst_Square::backToMenuForgetsEverything()
-{
-    Session s;
-    ui::Form& form = openFromMenu(s);
-    s.type(form, "Text4", u"3"_s);
-    s.type(form, "Text5", u"5"_s);
-    s.type(form, "Text7", u"2"_s);
-    Session::preset(form, "Text8", u"9"_s);
-    s.click(form, "Command2");
-    s.click(form, "Command4");
-
-    s.click(form, "Command1");
-    Session::settle();
-    QVERIFY(!s.window(WindowId::Square));
-    QVERIFY(s.window(WindowId::Menu));
-    QVERIFY(!s.ended);
-
-    ui::Form& again = openFromMenu(s);
-    verifyNewWindow(s, again);
 }
 
 QTEST_MAIN(tst_Square)
