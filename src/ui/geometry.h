@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Twips to pixels. A window's whole geometry follows from its table and one
 // value, its Scale: the logical dpi of its screen times the program's zoom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Every window of the program that is open, for what changes them all at
 // once: a zoom step lays each out anew, a screen reader that starts listening

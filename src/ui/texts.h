@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Texts between the layout tables, the number rules and Qt: helpers the
 // program and its tests share, so that a control's name, say, means the same

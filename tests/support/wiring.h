@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the figure window tests check of every window alike, each on the
 // window's own buttons and boxes: which boxes an OK button reads and writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calculator rules the four figure windows share (windows/figure.*), each
 // tried once per case in one of the windows that use it: typing into its boxes
 // and pressing its OK button through the real navigator, faults recorded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The parallelogram window's wiring, driven as a user drives it through the real
 // navigator, faults recorded instead of shown: what a new window shows, its
 // tab order, which boxes each button reads and writes and what a screen
