@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a pupil types and presses in the figure windows, key by key: decimals
 // as the pupil's own locale writes them, Enter in a calculator's box, and a
 // double click on a back button that leaves the new menu safe for Enter.

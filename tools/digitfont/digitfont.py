@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Cuts the Arabic-Indic digits and the Arabic decimal and thousands signs out
 of a Debian font into a face of their own, "Zelvani Digits", which the program
 compiles in and puts between the Latin digits' face and the Arabic letters'
