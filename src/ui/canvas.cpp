@@ -85,9 +85,17 @@ QRect lineBounds(QPoint from, QPoint to, int width)
 
 }  // namespace
 
-QRect captionRect(const QRect& labelRect, const Appearance& look)
+QRect captionRect(const QRect& labelRect, const Appearance& look, Scale scale)
 {
-    return look.singleBorder ? labelRect.adjusted(2, 2, -2, -2) : labelRect;
+    QRect rect = look.singleBorder ? labelRect.adjusted(2, 2, -2, -2) : labelRect;
+    // Faces set a line's first letter on its origin or a fraction of a pixel
+    // beside it; a label standing at the window's left edge would have that
+    // letter touch the edge and read as cut off there (the parallelogram's
+    // vertex "د"). Its caption starts a little inside; the label stays.
+    const int edgeMargin = scale.length(2);
+    if (rect.left() < edgeMargin)
+        rect.setLeft(edgeMargin);
+    return rect;
 }
 
 std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,
@@ -213,7 +221,7 @@ void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
         painter.fillRect(box, colourOf(look.back, SystemColour::ButtonFace));
     if (look.singleBorder)
         qDrawWinPanel(&painter, box, palette(), /*sunken=*/true);
-    const QRect textBox = captionRect(box, look);
+    const QRect textBox = captionRect(box, look, m_scale);
     if (m_captions[static_cast<std::size_t>(index)].isEmpty())
         return;
 

@@ -22,8 +22,9 @@ struct Appearance;
 struct ControlRow;
 struct WindowLayout;
 
-// Where a label's caption may paint: inside its border if it has one.
-QRect captionRect(const QRect& labelRect, const Appearance& look);
+// Where a label's caption may paint: inside its border if it has one, and
+// clear of the window's left edge.
+QRect captionRect(const QRect& labelRect, const Appearance& look, Scale scale);
 // A caption laid out as the canvas paints it, its first line at the top of a
 // caption rectangle that wide, for a device of the window's dpi, at the
 // window's scale. Shared with the tests, so that what they measure is what the

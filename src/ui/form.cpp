@@ -10,9 +10,11 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace ui {
@@ -42,6 +44,36 @@ bool looksTheSameEnabled(const QPalette& a, const QPalette& b)
                 return false;
     return true;
 }
+
+// Enter or keypad Enter in a box runs a button's handler, once per press:
+// held down, Enter repeats, and a repeat would run it again under a failure
+// report the first press brought up. The box keeps the focus and the key.
+class EnterRunsHandler : public QObject {
+public:
+    EnterRunsHandler(QWidget* box, std::function<void()> run)
+        : QObject(box)
+        , m_run(std::move(run))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            m_run();
+        return true;
+    }
+
+private:
+    std::function<void()> m_run;
+};
 
 }  // namespace
 
@@ -90,6 +122,7 @@ void Form::build(const FormDefinition& definition)
             m_widgets[i] = widget;
         }
     }
+    bindEnter(definition.clicks);
     orderTabs();
 
     // The place is a point of the screen, which no zoom makes larger: a
@@ -152,13 +185,26 @@ QWidget* Form::addButton(const ControlRow& row, std::span<const ClickBinding> cl
     if (binding != clicks.end()) {
         const ClickHandler handler = binding->handler;
         const int index = row.control.index;
-        connect(button, &QPushButton::clicked, this, [this, button, handler, index] {
-            m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
-            if (!m_unloading)
-                m_presentation->clickEnded(button);
-        });
+        connect(button, &QPushButton::clicked, this,
+            [this, button, handler, index] { runButton(handler, index, button); });
     }
     return button;
+}
+
+void Form::bindEnter(std::span<const ClickBinding> clicks)
+{
+    for (const ClickBinding& click : clicks)
+        for (const BoxControl& box : click.enterIn)
+            new EnterRunsHandler(m_widgets[std::size_t(box.row)], [this, handler = click.handler, box] {
+                runButton(handler, -1, m_widgets[std::size_t(box.row)]);
+            });
+}
+
+void Form::runButton(ClickHandler handler, int index, QWidget* told)
+{
+    m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
+    if (!m_unloading)
+        m_presentation->clickEnded(told);
 }
 
 void Form::orderTabs()

@@ -34,6 +34,9 @@ using ClickHandler = void (*)(Form& form, int index);
 struct ClickBinding {
     std::string_view button;  // the button's name without index
     ClickHandler handler;
+    // The boxes in which Enter runs the same handler, as pupils used to web
+    // forms expect of a calculator's inputs; the focus stays in the box.
+    std::span<const BoxControl> enterIn = {};
 };
 
 struct FormDefinition {
@@ -48,9 +51,13 @@ struct FormDefinition {
 consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const ClickBinding> clicks = {},
     std::span<const SpokenName> spokenNames = {}, const DrawingFacts* drawing = nullptr)
 {
-    for (const ClickBinding& click : clicks)
+    for (const ClickBinding& click : clicks) {
         if (!hasButton(layout.controls, click.button) || !click.handler)
             throw detail::LayoutError{"a click bound to no button of this window"};
+        for (const BoxControl& box : click.enterIn)
+            if (detail::rowOf(layout.controls, box.name, ControlKind::TextBox) != box.row)
+                throw detail::LayoutError{"Enter bound in a box of another window"};
+    }
     for (const SpokenName& spoken : spokenNames)
         (void)detail::rowOf(layout.controls, spoken.box, ControlKind::TextBox);
     return {layout, clicks, spokenNames, drawing};
@@ -120,7 +127,12 @@ private:
     void build(const FormDefinition& definition);
     QWidget* addBox(const ControlRow& row);
     QWidget* addButton(const ControlRow& row, std::span<const ClickBinding> clicks);
+    // Enter in the boxes a binding names runs its handler.
+    void bindEnter(std::span<const ClickBinding> clicks);
     void orderTabs();
+    // Runs a button's handler as its click does, and has a screen reader told
+    // what it wrote beside `told`, the control that has the focus.
+    void runButton(ClickHandler handler, int index, QWidget* told);
     // The scale the window is laid out at; the one place that asks for the zoom.
     Scale currentScale() const;
     // The client size of the layout at the zoom, unless the window fills the

@@ -16,7 +16,7 @@ using ui::utf16View;
 
 double lenient(const ui::Form& form, ui::BoxControl box)
 {
-    return numeric::lenientNumber(utf16View(form.text(box)));
+    return numeric::lenientNumber(utf16View(form.text(box)), form.numberFormat());
 }
 
 double strict(const ui::Form& form, ui::BoxControl box)

@@ -182,7 +182,7 @@ void tst_FigureRules::productArea_data()
     // The result line always writes the period, whatever the regional separator.
     row("comma region: period typed", rectangle, u"1.5"_s, u"2"_s, u" 3"_s, kCommaFormat);
     row("comma region: fraction shown with the period", parallelogram, u"0.5"_s, u"3"_s, u" 1.5"_s, kCommaFormat);
-    row("comma region: comma typed ends the number", square, u"1,5"_s, u"2"_s, u" 2"_s, kCommaFormat);
+    row("comma region: the comma is the decimal point", square, u"1,5"_s, u"2"_s, u" 3"_s, kCommaFormat);
 
     overflow("product overflows", rectangle, u"1e200"_s, u"1e200"_s);
     overflow("negative product overflows", square, u"-1e200"_s, u"1e200"_s);
@@ -216,7 +216,7 @@ void tst_FigureRules::halfProductArea_data()
     row("comma: fraction read back whole", u"3"_s, u"2.5"_s, u"7,5"_s, u"3,75"_s, kCommaFormat);
     row("comma: exponent read back", u"12345678"_s, u"123456789"_s, u"1,52415776390794E+15"_s,
         u"762078881953970"_s, kCommaFormat);
-    row("comma: typed comma ends the number", u"2,5"_s, u"3"_s, u"6"_s, u"3"_s, kCommaFormat);
+    row("comma: typed comma is the decimal point", u"2,5"_s, u"3"_s, u"7,5"_s, u"3,75"_s, kCommaFormat);
 
     overflow("product beyond range", u"1e200"_s, u"1e200"_s);
     overflow("typed number beyond range", u"2"_s, u"1e999"_s);
@@ -297,10 +297,10 @@ void tst_FigureRules::fourSidesPerimeter_data()
     row("below 1E+15", square, u"2.4e14"_s, u"960000000000000"_s);
     row("near the top", square, u"4.4e307"_s, u"1.76E+308"_s);
     row("a word reads 0", rhombus, u"side"_s, u"0"_s);
-    // The plain number text uses the regional separator; typing still uses the period.
+    // The plain number text uses the regional separator; typing takes it and the period.
     row("comma: written with a comma", rhombus, u"0.3"_s, u"1,2"_s, kCommaFormat);
     row("comma: a whole result", square, u"1.25"_s, u"5"_s, kCommaFormat);
-    row("comma: typed comma ends the number", rhombus, u"2,5"_s, u"8"_s, kCommaFormat);
+    row("comma: typed comma is the decimal point", rhombus, u"2,5"_s, u"10"_s, kCommaFormat);
     row("comma: exponent form", square, u"3.75e14"_s, u"1,5E+15"_s, kCommaFormat);
 
     overflow("1e308", square, u"1e308"_s);
