@@ -9,6 +9,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {

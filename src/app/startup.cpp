@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace app {
@@ -33,6 +34,19 @@ void prepareApplication()
     ui::installZoomKeys();
     // The zoom chosen in an earlier run, before the first window is built at it.
     ui::restoreZoom();
+}
+
+numeric::NumberFormat numberFormatOf(const QLocale& locale)
+{
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    // A separator of more than one UTF-16 unit cannot be typed as one key; keep the period then.
+    numeric::NumberFormat format;
+    if (decimal.size() == 1)
+        format.decimalSeparator = decimal.front().unicode();
+    if (group.size() == 1)
+        format.groupSeparator = group.front().unicode();
+    return format;
 }
 
 }  // namespace app

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "numeric/numbers.h"
+
+class QLocale;
+
 namespace app {
 
 // The application-wide set-up that main() does before the first window: names,
@@ -8,5 +12,9 @@ namespace app {
 // chosen in an earlier run. Tests and benchmarks call it too, so they run the
 // program as it ships (with settings of their own, never the user's).
 void prepareApplication();
+
+// The separators of a locale, for the number rules; main() passes the
+// system's, taken once at start, to every window.
+numeric::NumberFormat numberFormatOf(const QLocale& locale);
 
 }  // namespace app

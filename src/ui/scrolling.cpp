@@ -40,24 +40,23 @@ constexpr int kFocusMargin = 12;
 
 }  // namespace
 
-QSize contentSize(const WindowLayout& layout, int dpi, int zoomPercent, QSize backdrop)
+QSize contentSize(const WindowLayout& layout, Scale scale, QSize backdrop)
 {
-    QRect content(0, 0, Form::px(layout.clientWidth, dpi, zoomPercent), Form::px(layout.clientHeight, dpi, zoomPercent));
+    QRect content(0, 0, scale.px(layout.clientWidth), scale.px(layout.clientHeight));
     for (const ControlRow& row : layout.controls) {
         if (row.kind != ControlKind::Line) {
-            content |= Form::pixelRect(row, dpi, zoomPercent);
+            content |= pixelRect(row, scale);
             continue;
         }
         // A line's row holds its two ends; its pen is centred on them.
-        const int halfPen = zoomedLength(row.look.lineWidth, zoomPercent) / 2;
-        content |= QRect(QPoint(Form::px(row.x1(), dpi, zoomPercent), Form::px(row.y1(), dpi, zoomPercent)),
-            QPoint(Form::px(row.x2(), dpi, zoomPercent), Form::px(row.y2(), dpi, zoomPercent)))
+        const int halfPen = scale.length(row.look.lineWidth) / 2;
+        content |= QRect(QPoint(scale.px(row.x1()), scale.px(row.y1())), QPoint(scale.px(row.x2()), scale.px(row.y2())))
                        .normalized()
                        .adjusted(-halfPen, -halfPen, halfPen, halfPen);
     }
     if (!layout.picture.empty()) {
         const QSize picture = pictureSize(layout.picture);
-        content |= QRect(0, 0, zoomedLength(picture.width(), zoomPercent), zoomedLength(picture.height(), zoomPercent))
+        content |= QRect(0, 0, scale.length(picture.width()), scale.length(picture.height()))
                        .intersected(QRect(QPoint(), backdrop));
     }
     // From the window's corner: what a line's pen reaches beyond it on the

@@ -27,13 +27,14 @@ class QWidget;
 
 namespace ui {
 
+struct Scale;
 struct WindowLayout;
 
 // What a window shows at a zoom, from its top-left corner: its client area
 // and every control, wherever one reaches beyond the client area, and its
 // picture as far as `backdrop` (a picture is the window's back, which the
 // window may cut).
-QSize contentSize(const WindowLayout& layout, int dpi, int zoomPercent, QSize backdrop);
+QSize contentSize(const WindowLayout& layout, Scale scale, QSize backdrop);
 
 class WindowScroller : public QObject {
     Q_OBJECT

@@ -2,8 +2,11 @@
 #include "ui/zoom.h"
 
 #include "ui/form.h"
+#include "ui/geometry.h"
+#include "ui/openwindows.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -37,7 +40,7 @@ void zoomApplicationFont(int percent)
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() * percent / 100.0);
         else
-            font.setPixelSize(zoomed(font.pixelSize()));
+            font.setPixelSize(Scale{.percent = percent}.length(font.pixelSize()));
     }
     QApplication::setFont(font);
 }
@@ -157,10 +160,8 @@ void setZoomPercent(int percent)
         return;
     g_percent = percent;
     zoomApplicationFont(percent);
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (auto* form = qobject_cast<Form*>(window))
-            form->relayout();
+    for (OpenWindow* window : OpenWindow::all())
+        window->relayout();
 }
 
 void zoomIn()
@@ -216,11 +217,6 @@ int fittingZoomPercent(const QWidget& window)
             fitting = percent;
     }
     return fitting;
-}
-
-int zoomed(int pixels)
-{
-    return (pixels * g_percent + 50) / 100;
 }
 
 void installZoomKeys()

@@ -5,10 +5,11 @@
 // where the next start begins.
 //
 // A zoomed window is the same window on a finer screen: its twips are
-// converted at the logical dpi times the zoom (Form::px), its fonts' point
-// sizes are multiplied by it (fontOf), and so are its line widths and its
-// picture. Everything stays in logical pixels, so a HiDPI screen or
-// QT_SCALE_FACTOR scales the result once more, as it scales the rest.
+// converted at the logical dpi times the zoom (ui::Scale, ui/geometry.h), its
+// fonts' point sizes are multiplied by it (fontOf), and so are its line widths
+// and its picture. A window asks for the zoom where it lays itself out.
+// Everything stays in logical pixels, so a HiDPI screen or QT_SCALE_FACTOR
+// scales the result once more, as it scales the rest.
 // Qt's own scaling is fixed at start and lives behind private headers; a
 // window built from twips can do the same by itself, at any moment.
 //
@@ -16,9 +17,6 @@
 // out, Ctrl + 0 back to 100 %, Ctrl + 9 to the largest step at which the
 // active window fits its screen, and Ctrl + the mouse wheel steps either way,
 // whichever control has the focus.
-
-#include <QFont>
-#include <QSize>
 
 class QWidget;
 
@@ -54,9 +52,6 @@ void restoreZoom();
 // The largest step at which a window's content, its picture and every
 // control, fits the room its screen offers; 100 % where none does.
 int fittingZoomPercent(const QWidget& window);
-
-// A pixel length at 100 % (a picture's side, a line's width) at the zoom.
-int zoomed(int pixels);
 
 // Watches for the keys and the wheel. Idempotent; at start-up.
 void installZoomKeys();

@@ -154,13 +154,13 @@ void tst_Zoom::everyWindowDoubles()
     {
         Session s;
         ui::Form& form = s.open(name);
-        form.addStandIns();  // as when a screen reader listens
+        form.screenReaderStarted();  // as when a screen reader listens
         size = form.size();
         maximized = form.isMaximized();
         before = childrenOf(form);
         for (const ui::ControlRow& row : form.layout().controls) {
-            rowsBefore.push_back(form.pixelRect(row));
-            captionPixels.push_back(QFontInfo(ui::fontOf(row.look.font)).pixelSize());
+            rowsBefore.push_back(ui::pixelRect(row, form.scale()));
+            captionPixels.push_back(QFontInfo(ui::fontOf(row.look.font, form.scale())).pixelSize());
         }
     }
     Session::settle();
@@ -169,7 +169,7 @@ void tst_Zoom::everyWindowDoubles()
     if (openedZoomed)
         ui::setZoomPercent(200);
     ui::Form& form = s.open(name);
-    form.addStandIns();
+    form.screenReaderStarted();
     if (!openedZoomed)
         ui::setZoomPercent(200);
 
@@ -193,8 +193,8 @@ void tst_Zoom::everyWindowDoubles()
     QVERIFY(canvas.contains(form.scroller().view()));
     for (std::size_t i = 0; i < rowsBefore.size(); ++i) {
         const ui::ControlRow& row = form.layout().controls[i];
-        QCOMPARE(form.pixelRect(row), doubled(rowsBefore[i]));
-        QCOMPARE(QFontInfo(ui::fontOf(row.look.font)).pixelSize(), 2 * captionPixels[i]);
+        QCOMPARE(ui::pixelRect(row, form.scale()), doubled(rowsBefore[i]));
+        QCOMPARE(QFontInfo(ui::fontOf(row.look.font, form.scale())).pixelSize(), 2 * captionPixels[i]);
     }
 }
 
@@ -219,7 +219,7 @@ void tst_Zoom::linesThicken()
     for (const int zoom : {100, 200}) {
         ui::setZoomPercent(zoom);
         // Where the zoomed window scrolls, the line's middle is brought into view.
-        const QPoint middle(form.px(row.x1()), form.px((row.y1() + row.y2()) / 2));
+        const QPoint middle(form.scale().px(row.x1()), form.scale().px((row.y1() + row.y2()) / 2));
         form.scroller().ensureVisible(QRect(form.scroller().contentOrigin() + middle, QSize(1, 1)));
         const QPoint at = form.scroller().contentOrigin() + middle;
         const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -247,7 +247,7 @@ void tst_Zoom::picturesStaySharp()
     const QImage grabbed = about.grab().toImage();
     // What the screen needs, in its own pixels: on a scaled screen, more.
     const qreal ratio = grabbed.devicePixelRatio();
-    const QSize onScreen = QSize(ui::zoomed(300), ui::zoomed(200)) * ratio;
+    const QSize onScreen = QSize(about.scale().length(300), about.scale().length(200)) * ratio;
     const qreal needed = zoom / 100.0 * ratio;
     const int density = needed <= 1.01 ? 1 : needed <= 2.01 ? 2
                                                             : 3;

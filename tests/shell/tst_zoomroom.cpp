@@ -56,7 +56,7 @@ QSize exitButtonAt(int zoom)
     const ui::WindowLayout& menu = windows::definitionOf(WindowId::Menu).layout;
     for (const ui::ControlRow& row : menu.controls)
         if (row.control == ui::ControlName::parse("Command6"))
-            return ui::Form::pixelRect(row, 96, zoom).size();
+            return ui::pixelRect(row, ui::Scale{96, zoom}).size();
     return {};
 }
 
@@ -110,7 +110,7 @@ QRect placeOf(const ui::Form& form, QByteArrayView control)
         return widget->geometry();
     // A label, which the canvas paints where its row says, from the content's corner.
     const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlNamed(control)))];
-    return form.pixelRect(row).translated(form.scroller().contentOrigin());
+    return ui::pixelRect(row, form.scale()).translated(form.scroller().contentOrigin());
 }
 
 // Whether a rectangle of the window is wholly in its view and on its screen.
@@ -393,7 +393,7 @@ void tst_ZoomRoom::screenReadersFindWhatShows()
     Session s;
     ui::Form* form = openOnScreen(s, WindowId::Rectangle);
     QVERIFY(form);
-    form->addStandIns();  // as when a screen reader listens
+    form->screenReaderStarted();  // as when a screen reader starts listening
     QVERIFY(!form->scroller().contentOrigin().isNull());
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
     int labels = 0;
