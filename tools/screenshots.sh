@@ -72,7 +72,7 @@ ended() {
 # Scrolls a window to its top left: the wheel up, and Shift + wheel down, which
 # goes on to the left. Where nothing scrolls, the wheel does nothing.
 top_left() {
-    xdotool mousemove --window "$1" 8 8
+    xdotool mousemove --window "$1" 200 200
     xdotool click --repeat 30 --delay 20 4
     xdotool keydown shift
     xdotool click --repeat 30 --delay 20 5

@@ -131,7 +131,8 @@ void Form::build(const FormDefinition& definition)
     // The place is a point of the screen, which no zoom makes larger: a
     // window opened zoomed stands where it would at 100 %, as one zoomed open does.
     if (m_layout.left >= 0)
-        move(m_scale.unzoomed().px(m_layout.left), m_scale.unzoomed().px(m_layout.top));
+        setGeometry(m_scale.unzoomed().px(m_layout.left), m_scale.unzoomed().px(m_layout.top),
+            m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
     resizeToLayout();
     m_canvas->lower();
     m_canvas->relayout(m_scale);

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -88,8 +89,15 @@ WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, std::function<QS
     window.installEventFilter(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != &m_window && now->window() == &m_window)
-            ensureVisible(QRect(now->mapTo(&m_window, QPoint()), now->size()));
+        if (!now || now == &m_window || now->window() != &m_window)
+            return;
+        // A press that gives the focus must end its click on the same
+        // control: the view follows once the button is released.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            m_scrollOnRelease = now;
+            return;
+        }
+        ensureVisible(QRect(now->mapTo(&m_window, QPoint()), now->size()));
     });
 }
 
@@ -265,6 +273,14 @@ bool WindowScroller::eventFilter(QObject* watched, QEvent* event)
         // device, not what a program sends.
         return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &m_window
             && wheelTurned(*static_cast<QWheelEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        if (m_scrollOnRelease)
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* clicked = m_scrollOnRelease.data())
+                    ensureVisible(QRect(clicked->mapTo(&m_window, QPoint()), clicked->size()));
+                m_scrollOnRelease = nullptr;
+            });
+        break;
     case QEvent::Show:
         if (watched != &m_window)
             break;
@@ -300,7 +316,9 @@ bool WindowScroller::wheelTurned(const QWheelEvent& wheel)
         m_horizontal->setValue(m_horizontal->value() - turn.x() * lines * m_horizontal->singleStep() / QWheelEvent::DefaultDeltasPerStep);
         used = true;
     }
-    return used;
+    // A turn the window cannot follow (across where nothing is wider than
+    // the view) is still the window's, not a scroll bar's to take otherwise.
+    return used || m_horizontal->isVisible() || m_vertical->isVisible();
 }
 
 }  // namespace ui

@@ -16,14 +16,15 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 #include <functional>
 
 class QScrollBar;
 class QWheelEvent;
-class QWidget;
 
 namespace ui {
 
@@ -89,6 +90,7 @@ private:
     QPoint m_origin;
     bool m_placing = false;
     bool m_opened = false;  // shown once
+    QPointer<QWidget> m_scrollOnRelease;  // given the focus by a press
 };
 
 }  // namespace ui

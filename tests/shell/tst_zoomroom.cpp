@@ -312,9 +312,11 @@ void tst_ZoomRoom::clickScrollsIntoView()
     across->setValue(across->maximum() - (inContent.x() + box->width() / 2));
     const QRect shows = box->geometry().intersected(scroller.view());
     QVERIFY(!shows.isEmpty() && shows != box->geometry());
+    // The press gives the focus; the view follows once the click is over,
+    // so that the release ends the click on the control it began on.
     QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(form, shows.center()));
     QCOMPARE(QApplication::focusWidget(), box);
-    QVERIFY2(wholly(*form, box->geometry()), qPrintable(describe(*form, box->geometry())));
+    QTRY_VERIFY2(wholly(*form, box->geometry()), qPrintable(describe(*form, box->geometry())));
 }
 
 void tst_ZoomRoom::wheelScrolls()
