@@ -10,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::prepareEnvironment();
     QApplication app(argc, argv);
     app::prepareApplication();
 

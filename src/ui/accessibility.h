@@ -1,10 +1,12 @@
 #pragma once
 // Labels are painted, not widgets, so a screen reader would not find them.
 // Each label a pupil can see gets an invisible stand-in widget at its
-// rectangle that reports itself as static text named by the caption, as long
-// as a screen reader listens: windows opened while it does get them at once,
-// open windows get them when it starts. Windows report themselves as windows,
-// so their titles are announced.
+// rectangle that reports itself as static text named by the caption, once Qt
+// is on the accessibility bus: windows opened after that get them at once, the
+// windows already open when Qt reaches the bus get them then. The program asks
+// to be on the bus from its start (app::prepareEnvironment), but Qt reaches it
+// asynchronously, after the first window is built. Windows report themselves
+// as windows, so their titles are announced.
 
 #include <QWidget>
 
@@ -25,8 +27,8 @@ public:
 };
 
 // Teaches Qt's accessibility to present stand-ins as labels and forms as
-// windows, and starts watching for screen readers. Idempotent; at start-up,
-// before any screen reader can announce itself.
+// windows, and starts watching for Qt to reach the accessibility bus.
+// Idempotent; at start-up, before the first window.
 void installAccessibility();
 
 // Leaves a child of a window out of what screen readers are told of it: for
