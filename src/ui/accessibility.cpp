@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include "ui/box.h"
 #include "ui/form.h"
 
 #include <QAccessible>
@@ -57,6 +58,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (className == QLatin1String("ui::DrawingStandIn"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("ui::Box"))
+        return accessibleBox(widget);
     // A plain widget reports itself as a "filler", a mere grouping; a screen
     // reader announces a window and its title only when it is a frame.
     if (className == QLatin1String("ui::Form") && widget->isWindow())
@@ -66,9 +69,11 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 // Stand-ins cost a window a widget per label that is created, shown, laid
 // into every paint's clipping and given an accessible interface: a quarter of
-// a figure window's opening. Only a screen reader asks for them, so windows
-// get them while accessibility is on, and every open window gets them the
-// moment it comes on.
+// a figure window's opening. Only an accessibility client asks for them, so
+// windows get them while accessibility is on, and every open window gets them
+// the moment it comes on: once a run, shortly after start-up, when Qt has
+// reached the accessibility bus (a reader started later finds the program on
+// the bus already; Qt follows no later change of the reader's key).
 class ScreenReaderWatch : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override
