@@ -5,6 +5,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/spoken.h"
 #include "ui/zoom.h"
 
 #include <QCloseEvent>
@@ -391,21 +392,22 @@ QString Form::drawingDescription() const
     if (!m_drawing)
         return {};
     const auto captionOf = [this](LabelControl label) { return m_captions[std::size_t(label.row)].trimmed(); };
+    const QString listed = QStringLiteral("، ");
     QStringList vertices;
     for (const LabelControl& vertex : m_drawing->vertices)
-        vertices << captionOf(vertex);
-    QStringList sentences{captionOf(m_drawing->shows) + QStringLiteral("، رؤوسه ") + vertices.join(QStringLiteral(" و"))};
+        vertices << letterNames(captionOf(vertex));
+    QStringList sentences{captionOf(m_drawing->shows) + QStringLiteral("، رؤوسه: ") + vertices.join(listed)};
+    for (const DrawingFacts::Point& point : m_drawing->points)
+        sentences << fromUtf8(point.where) + QStringLiteral(" النقطة ") + letterNames(captionOf(point.letter));
     for (const DrawingFacts::Fact& fact : m_drawing->facts) {
         // "أجـ     ،    ب د" lists two sides; the word's label may lead with "=".
         QStringList sides = text(fact.sides).split(QChar(u'،'), Qt::SkipEmptyParts);
         for (QString& side : sides)
-            side = side.simplified();
+            side = letterNames(side);
         QString word = captionOf(fact.word);
         word.remove(QChar(u'=')).squeeze();
-        sentences << word.simplified() + QStringLiteral(": ") + sides.join(QStringLiteral(" و"));
+        sentences << word.simplified() + QStringLiteral(": ") + sides.join(listed);
     }
-    if (m_drawing->centre)
-        sentences << QStringLiteral("يتقاطع القطران في النقطة ") + captionOf(*m_drawing->centre);
     return sentences.join(QStringLiteral(". ")) + QChar(u'.');
 }
 

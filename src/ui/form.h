@@ -37,8 +37,13 @@ struct SpokenName {
 
 // What a figure window's drawing shows, told in words to a pupil who cannot
 // see it, from the window's own labels and fact boxes, so that the words and
-// the picture cannot disagree.
+// the picture cannot disagree. Letters are told by their names (ui/spoken.h).
 struct DrawingFacts {
+    // A lettered point that is not a vertex, introduced before any side names it.
+    struct Point {
+        LabelControl letter;
+        std::string_view where;  // UTF-8, "يتقاطع القطران في": the point's name follows
+    };
     struct Fact {
         LabelControl word;  // "عرضه", "الضلع الأكبر": what the sides are
         BoxControl sides;  // "أب ، ج د": which they are
@@ -46,8 +51,8 @@ struct DrawingFacts {
     LabelControl definition;  // the drawing is read right after it
     LabelControl shows;  // "الشكل أعلاه يمثل مستطيل"
     std::span<const LabelControl> vertices;
+    std::span<const Point> points;
     std::span<const Fact> facts;
-    const LabelControl* centre = nullptr;  // where the diagonals meet, where they are drawn
 };
 
 struct FormDefinition {

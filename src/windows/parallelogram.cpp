@@ -117,7 +117,7 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text8", "المحيط: طول الضلع الأصغر"},
     {"Text10(0)", "المحيط: العدد 2"},
     {"Text10(1)", "المحيط: العدد 2"},
-    {"Text6", "المحيط: الضلع الأكبر + الضلع الأصغر"},
+    {"Text6", "المحيط: الضلع الأكبر زائد الضلع الأصغر"},
     {"Text9", "المحيط: الناتج"},
     {"Text1", "الضلع الأصغر"},
     {"Text2(0)", "الضلع الأكبر"},
@@ -134,10 +134,13 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label9(0)"), ui::boxIn(kControls, "Text3")},
     {ui::labelIn(kControls, "Label9(1)"), ui::boxIn(kControls, "Text2(1)")},
 };
+// The foot of the height, on the base.
+constexpr ui::DrawingFacts::Point kFoot[] = {{ui::labelIn(kControls, "Label5(4)"), "ينزل الإرتفاع من الرأس باء إلى القاعدة في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kFoot,
     .facts = kFacts,
 };
 

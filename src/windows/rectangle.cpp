@@ -113,7 +113,7 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text8", "المحيط: العرض"},
     {"Text10(0)", "المحيط: العدد 2"},
     {"Text10(1)", "المحيط: العدد 2"},
-    {"Text6", "المحيط: الطول + العرض"},
+    {"Text6", "المحيط: الطول زائد العرض"},
     {"Text9", "المحيط: الناتج"},
     {"Text1", "الضلعان المساويان لعرضه"},
     {"Text2", "الضلعان المساويان لطوله"},
@@ -129,13 +129,13 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label8"), ui::boxIn(kControls, "Text2")},
     {ui::labelIn(kControls, "Label9"), ui::boxIn(kControls, "Text3")},
 };
-constexpr ui::LabelControl kCentre = ui::labelIn(kControls, "Label6");
+constexpr ui::DrawingFacts::Point kCentre[] = {{ui::labelIn(kControls, "Label6"), "يتقاطع القطران في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kCentre,
     .facts = kFacts,
-    .centre = &kCentre,
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

@@ -126,13 +126,13 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label7"), ui::boxIn(kControls, "Text1")},
     {ui::labelIn(kControls, "Label8"), ui::boxIn(kControls, "Text2")},
 };
-constexpr ui::LabelControl kCentre = ui::labelIn(kControls, "Label6");
+constexpr ui::DrawingFacts::Point kCentre[] = {{ui::labelIn(kControls, "Label6"), "يتقاطع القطران في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kCentre,
     .facts = kFacts,
-    .centre = &kCentre,
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

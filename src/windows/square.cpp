@@ -84,8 +84,10 @@ constexpr auto kPerimeterSide = ui::boxIn(kControls, "Text7");
 constexpr auto kPerimeterResult = ui::boxIn(kControls, "Text6");
 
 // The two side boxes are not compared: whatever is typed is multiplied. Not a
-// typo: this prefix runs its first two words together.
-constexpr figure::ProductArea kArea{kAreaFirstSide, kAreaSecondSide, kAreaResult, "مساحةالمربع تساوي:"};
+// typo: this prefix runs its first two words together. A voice would read
+// them as one garbled word, so a screen reader is told them apart.
+constexpr figure::ProductArea kArea{
+    kAreaFirstSide, kAreaSecondSide, kAreaResult, "مساحةالمربع تساوي:", "مساحة المربع تساوي:"};
 constexpr ui::AnyControl kAreaControls[] = {kAreaResult, kAreaFirstSide, kAreaSecondSide};
 constexpr figure::Clear kClearArea{kAreaControls};
 
@@ -116,13 +118,13 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label8"), ui::boxIn(kControls, "Text2")},
     {ui::labelIn(kControls, "Label9"), ui::boxIn(kControls, "Text3")},
 };
-constexpr ui::LabelControl kCentre = ui::labelIn(kControls, "Label6");
+constexpr ui::DrawingFacts::Point kCentre[] = {{ui::labelIn(kControls, "Label6"), "يتقاطع القطران في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kCentre,
     .facts = kFacts,
-    .centre = &kCentre,
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);
