@@ -186,7 +186,7 @@ void Form::build(const FormDefinition& definition)
     }
 
     for (const SpokenName& spoken : definition.spokenNames)
-        if (QWidget* widget = this->widget(spoken.box))
+        if (QWidget* widget = this->widget(spoken.control))
             widget->setAccessibleName(fromUtf8(spoken.name));
 
     // Labels hold tab indexes too, but only boxes and buttons take the focus;

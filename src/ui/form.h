@@ -28,10 +28,11 @@ struct ClickBinding {
     ClickHandler handler;
 };
 
-// What a screen reader says for a text box: boxes have no caption of their
-// own, a sighted pupil reads them by the formula word above them.
+// What a screen reader says for a text box or a button: boxes have no caption
+// of their own, a sighted pupil reads them by the formula word above them; a
+// window's two "موافق" look alike but stand under different calculators.
 struct SpokenName {
-    ControlName box;
+    ControlName control;
     std::string_view name;  // UTF-8
 };
 
@@ -63,7 +64,7 @@ struct FormDefinition {
 };
 
 // A window's definition, checked at compile time: every binding names a button
-// of its table and every spoken name a text box.
+// of its table and every spoken name a text box or a button.
 consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const ClickBinding> clicks = {},
     std::span<const SpokenName> spokenNames = {}, const DrawingFacts* drawing = nullptr)
 {
@@ -71,7 +72,8 @@ consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const 
         if (!hasButton(layout.controls, click.button) || !click.handler)
             throw detail::LayoutError{"a click bound to no button of this window"};
     for (const SpokenName& spoken : spokenNames)
-        (void)detail::rowOf(layout.controls, spoken.box, ControlKind::TextBox);
+        if (!hasButton(layout.controls, spoken.control.name))
+            (void)detail::rowOf(layout.controls, spoken.control, ControlKind::TextBox);
     return {layout, clicks, spokenNames, drawing};
 }
 

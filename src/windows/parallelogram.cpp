@@ -109,7 +109,8 @@ constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
 constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
-// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+// What a screen reader says for each box, the formula words a sighted pupil
+// reads above it, and for each calculator's buttons, which calculator they run.
 constexpr ui::SpokenName kSpokenNames[] = {
     {"Text4", "المساحة: طول القاعدة"},
     {"Text5", "المساحة: طول الارتفاع"},
@@ -123,6 +124,10 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text2(0)", "الضلع الأكبر"},
     {"Text3", "الإرتفاع"},
     {"Text2(1)", "القاعدة"},
+    {"Command2", "موافق، المساحة"},
+    {"Command3", "مسح، المساحة"},
+    {"Command4", "موافق، المحيط"},
+    {"Command5", "مسح، المحيط"},
 };
 
 // The drawing in words: its vertices, and what the fact boxes beside it say of its sides.

@@ -105,7 +105,8 @@ constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
 constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
-// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+// What a screen reader says for each box, the formula words a sighted pupil
+// reads above it, and for each calculator's buttons, which calculator they run.
 constexpr ui::SpokenName kSpokenNames[] = {
     {"Text4", "المساحة: الطول"},
     {"Text5", "المساحة: العرض"},
@@ -119,6 +120,10 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text2", "الضلعان المساويان لطوله"},
     {"Text3", "قطراه"},
     {"Text11", "هل تعلم؟؟"},
+    {"Command2", "موافق، المساحة"},
+    {"Command3", "مسح، المساحة"},
+    {"Command4", "موافق، المحيط"},
+    {"Command5", "مسح، المحيط"},
 };
 
 // The drawing in words: its vertices, and what the fact boxes beside it say of its sides.

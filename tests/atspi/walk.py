@@ -263,10 +263,13 @@ def on_screen(node):
 
 
 def calculator_buttons(win, caption):
-    """The OK (or clear) buttons from top to bottom: the area calculator's comes first."""
-    buttons = sorted(find_all(win, pyatspi.ROLE_PUSH_BUTTON, caption), key=top_of)
-    if len(buttons) != 2:
-        raise WalkFailure(f"expected two {caption!r} buttons, found {len(buttons)}")
+    """The OK (or clear) buttons from top to bottom: the area calculator's comes
+    first. Each is named by its caption and the calculator it runs."""
+    buttons = sorted(find_all(win, pyatspi.ROLE_PUSH_BUTTON), key=top_of)
+    buttons = [button for button in buttons if button.name.split("،")[0] == caption]
+    names = [button.name for button in buttons]
+    if names != [f"{caption}، المساحة", f"{caption}، المحيط"]:
+        raise WalkFailure(f"expected the area's and the perimeter's {caption!r} buttons, found {names!r}")
     return buttons
 
 

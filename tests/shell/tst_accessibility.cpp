@@ -70,6 +70,8 @@ private slots:
     void lettersAreSaidAsLetters();
     void spokenNamesSayNoSigns_data() { windows_data(); }
     void spokenNamesSayNoSigns();
+    void buttonsAreToldApart_data() { figureRows(); }
+    void buttonsAreToldApart();
     void resultLabelSpeaksItsNewCaption();
     void clicksAreToldToTheReader_data();
     void clicksAreToldToTheReader();
@@ -111,7 +113,10 @@ void tst_Accessibility::everyControlIsNamed()
         case ControlKind::CommandButton: {
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.widget(row.control));
             QCOMPARE(button->role(), QAccessible::Button);
-            QCOMPARE(button->text(QAccessible::Name), stored);
+            // A calculator's button says its caption, then which calculator it runs.
+            const QString spoken = button->text(QAccessible::Name);
+            QVERIFY2(spoken == stored || spoken.startsWith(stored + QStringLiteral("، ")), qPrintable(spoken));
+            QCOMPARE(static_cast<QPushButton*>(form.widget(row.control))->text(), stored);
             break;
         }
         case ControlKind::Label: {
@@ -291,6 +296,23 @@ void tst_Accessibility::spokenNamesSayNoSigns()
         const QString spoken = widget->accessibleName() + widget->accessibleDescription();
         QVERIFY2(!spoken.contains(u'+') && !spoken.contains(u'×'), qPrintable(spoken));
     }
+}
+
+// Each window has two "موافق" and two "مسح"; a pupil who hears one must know
+// which calculator it runs.
+void tst_Accessibility::buttonsAreToldApart()
+{
+    QFETCH(WindowId, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    const auto spoken = [&](const char* button) {
+        return QAccessible::queryAccessibleInterface(form.widget(controlNamed(button)))->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("Command2"), QStringLiteral("موافق، المساحة"));
+    QCOMPARE(spoken("Command3"), QStringLiteral("مسح، المساحة"));
+    QCOMPARE(spoken("Command4"), QStringLiteral("موافق، المحيط"));
+    QCOMPARE(spoken("Command5"), QStringLiteral("مسح، المحيط"));
+    QCOMPARE(spoken("Command1"), QStringLiteral("رجوع إلى القائمة الرئيسية"));
 }
 
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
