@@ -56,7 +56,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("ui::LabelStandIn"))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
-    if (className == QLatin1String("ui::DrawingStandIn"))
+    if (className == QLatin1String("ui::DrawingStandIn") || className == QLatin1String("ui::PictureStandIn"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("ui::Box"))
         return accessibleBox(widget);
@@ -116,6 +116,15 @@ DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)
     setUpdatesEnabled(false);
     setAccessibleName(QStringLiteral("الرسم"));
     setAccessibleDescription(description);
+}
+
+PictureStandIn::PictureStandIn(const QString& words, QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::StrongFocus);
+    setUpdatesEnabled(false);
+    setAccessibleName(words);
 }
 
 void LabelStandIn::setCaption(const QString& caption)

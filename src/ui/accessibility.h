@@ -26,6 +26,14 @@ public:
     DrawingStandIn(const QString& description, QWidget* parent);
 };
 
+// A picture's words, for a screen reader: one graphic named by them, which
+// takes the focus in a window that has nothing else to focus.
+class PictureStandIn : public QWidget {
+    Q_OBJECT
+public:
+    PictureStandIn(const QString& words, QWidget* parent);
+};
+
 // Teaches Qt's accessibility to present stand-ins as labels and forms as
 // windows, and starts watching for Qt to reach the accessibility bus.
 // Idempotent; at start-up, before the first window.

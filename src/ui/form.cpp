@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -68,6 +69,9 @@ bool wantsStandIn(const ControlRow& row)
 Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format)
     : m_layout(definition.layout)
     , m_drawing(definition.drawing)
+    , m_description(definition.description)
+    , m_pictureWords(definition.pictureWords)
+    , m_closesOnEscape(definition.closesOnEscape)
     , m_navigation(navigation)
     , m_numberFormat(format)
 {
@@ -242,6 +246,17 @@ void Form::addStandIns()
             m_drawingStandIn->show();
         added = true;
     }
+    if (!m_pictureWords.empty() && !m_pictureStandIn) {
+        // A window without controls has nothing a screen reader could say
+        // but its title: its picture takes the focus and says its words.
+        m_pictureStandIn = new PictureStandIn(fromUtf8(m_pictureWords), this);
+        m_pictureStandIn->setObjectName(QStringLiteral("picture"));
+        m_pictureStandIn->setGeometry(rect());
+        m_pictureStandIn->setFocus(Qt::OtherFocusReason);
+        if (isVisible())
+            m_pictureStandIn->show();
+        added = true;
+    }
     if (!added)
         return;
     // Boxes and buttons lie in front of every label's stand-in, as of every
@@ -278,6 +293,8 @@ void Form::relayout()
     if (m_drawingStandIn)
         m_drawingStandIn->setGeometry(drawingArea(dpi, zoom));
     resizeToLayout(dpi);
+    if (m_pictureStandIn)
+        m_pictureStandIn->setGeometry(rect());
     m_canvas->relayout();
 }
 
@@ -430,13 +447,37 @@ bool Form::event(QEvent* event)
     // What a sighted pupil sees first, the definition and the drawing, is
     // offered to one who listens, once the window and its focus have been
     // announced.
-    if (event->type() == QEvent::WindowActivate && m_drawing && !m_drawingTold && screenReaderOn()) {
+    if (event->type() == QEvent::WindowActivate && !m_drawingTold && screenReaderOn()) {
         m_drawingTold = true;
-        QTimer::singleShot(0, this, [this] {
-            tellScreenReader(focusWidget(), m_captions[std::size_t(m_drawing->definition.row)].trimmed() + QStringLiteral(". ") + drawingDescription());
-        });
+        QTimer::singleShot(0, this, [this] { tellScreenReader(focusWidget(), openingWords()); });
     }
     return QWidget::event(event);
+}
+
+QString Form::openingWords() const
+{
+    if (m_description)
+        return m_captions[std::size_t(m_description->row)].simplified();
+    if (!m_drawing)
+        return {};
+    QString words = m_captions[std::size_t(m_drawing->definition.row)].trimmed() + QStringLiteral(". ") + drawingDescription();
+    // The fact a sighted pupil finds beside the calculators; a box holding
+    // the focus has said it already.
+    const AnyControl fact = m_drawing->didYouKnow;
+    QWidget* factBox = m_widgets[std::size_t(fact.row)];
+    if (factBox && factBox == focusWidget())
+        return words;
+    const QString factText = factBox ? static_cast<QLineEdit*>(factBox)->text() : m_captions[std::size_t(fact.row)];
+    return words + QStringLiteral(" هل تعلم؟؟ ") + factText.simplified();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (m_closesOnEscape && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

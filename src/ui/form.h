@@ -54,6 +54,7 @@ struct DrawingFacts {
     std::span<const LabelControl> vertices;
     std::span<const Point> points;
     std::span<const Fact> facts;
+    AnyControl didYouKnow;  // the "هل تعلم؟؟" fact, a label or a box; told after the drawing
 };
 
 struct FormDefinition {
@@ -61,6 +62,14 @@ struct FormDefinition {
     std::span<const ClickBinding> clicks = {};
     std::span<const SpokenName> spokenNames = {};
     const DrawingFacts* drawing = nullptr;
+    // What a screen reader is told after the window's title when it opens:
+    // the label that says what the window is about.
+    const LabelControl* description = nullptr;
+    // The words drawn in the window's picture, for a window with no control:
+    // a screen reader finds the picture focused, named by them.
+    std::string_view pictureWords = {};  // UTF-8
+    // Escape closes the window as its title bar does.
+    bool closesOnEscape = false;
 };
 
 // A window's definition, checked at compile time: every binding names a button
@@ -144,6 +153,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -157,9 +167,14 @@ private:
     std::size_t rowOf(AnyControl control, ControlKind kind) const;
     void setCaption(std::size_t row, const QString& caption);
     QRect drawingArea(int dpi, int zoom) const;
+    // What a screen reader is told once the window first has the focus.
+    QString openingWords() const;
 
     const WindowLayout& m_layout;
     const DrawingFacts* m_drawing;
+    const LabelControl* m_description;
+    std::string_view m_pictureWords;
+    bool m_closesOnEscape;
     Navigation& m_navigation;
     numeric::NumberFormat m_numberFormat;
     Canvas* m_canvas = nullptr;
@@ -167,6 +182,7 @@ private:
     std::vector<QWidget*> m_widgets;  // one per row; text boxes and buttons only
     std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find
     QWidget* m_drawingStandIn = nullptr;
+    QWidget* m_pictureStandIn = nullptr;
     bool m_drawingTold = false;  // to a screen reader, once the window first had the focus
     QWidget* m_firstInTabOrder = nullptr;
     QString m_announcement;  // of the running click

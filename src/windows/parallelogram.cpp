@@ -147,6 +147,7 @@ constexpr ui::DrawingFacts kDrawing{
     .vertices = kVertices,
     .points = kFoot,
     .facts = kFacts,
+    .didYouKnow = ui::labelIn(kControls, "Label17"),
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

@@ -141,6 +141,7 @@ constexpr ui::DrawingFacts kDrawing{
     .vertices = kVertices,
     .points = kCentre,
     .facts = kFacts,
+    .didYouKnow = ui::boxIn(kControls, "Text11"),
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

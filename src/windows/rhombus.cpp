@@ -138,6 +138,7 @@ constexpr ui::DrawingFacts kDrawing{
     .vertices = kVertices,
     .points = kCentre,
     .facts = kFacts,
+    .didYouKnow = ui::labelIn(kControls, "Label1"),
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

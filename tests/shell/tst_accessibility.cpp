@@ -72,6 +72,8 @@ private slots:
     void spokenNamesSayNoSigns();
     void buttonsAreToldApart_data() { figureRows(); }
     void buttonsAreToldApart();
+    void menuTellsItsDescription();
+    void aboutWindowTellsItsCredits();
     void resultLabelSpeaksItsNewCaption();
     void clicksAreToldToTheReader_data();
     void clicksAreToldToTheReader();
@@ -167,24 +169,31 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition_data()
 {
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<QString>("description");
+    // The "did you know" fact told after the drawing; none where the box that
+    // holds it has the focus, and Orca has said it already.
+    QTest::addColumn<QByteArray>("fact");
     QTest::newRow("rectangle") << WindowId::Rectangle
                                << QStringLiteral("الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال. "
                                                  "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
-                                                 "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.");
+                                                 "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.")
+                               << ""_ba;
     QTest::newRow("square") << WindowId::Square
                             << QStringLiteral("الشكل أعلاه يمثل مربع، رؤوسه: أَلِف، باء، جيم، دَال. "
                                               "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
-                                              "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.");
+                                              "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.")
+                            << "Text11"_ba;
     QTest::newRow("rhombus") << WindowId::Rhombus
                              << QStringLiteral("الشكل أعلاه يمثل معين، رؤوسه: أَلِف، باء، جيم، دَال. "
                                                "يتقاطع القطران في النقطة ميم. طول القطر الأول: أَلِف دَال. "
-                                               "طول القطر الثاني: باء جيم.");
+                                               "طول القطر الثاني: باء جيم.")
+                             << "Label1"_ba;
     // The foot of the height, و, is introduced before the height names it.
     QTest::newRow("parallelogram") << WindowId::Parallelogram
                                    << QStringLiteral("الشكل أعلاه يمثل متوازي أضلاع، رؤوسه: أَلِف، باء، جيم، دَال. "
                                                      "ينزل الإرتفاع من الرأس باء إلى القاعدة في النقطة واو. "
                                                      "الضلع الأصغر: أَلِف جيم، باء دَال. الضلع الأكبر: أَلِف باء، جيم دَال. "
-                                                     "الإرتفاع: باء واو. القاعدة: أَلِف باء، جيم دَال.");
+                                                     "الإرتفاع: باء واو. القاعدة: أَلِف باء، جيم دَال.")
+                                   << "Label17"_ba;
 }
 
 // The drawing is one graphic, read right after the definition, described in
@@ -193,6 +202,7 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
 {
     QFETCH(WindowId, name);
     QFETCH(QString, description);
+    QFETCH(QByteArray, fact);
     Session s;
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -215,11 +225,18 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
     QVERIFY(drawingSide.contains(graphic->rect()));
     QVERIFY(graphic->rect().width() > 100 && graphic->rect().height() > 100);
 
-    // Once the window has the focus, the reader is told the definition and the drawing.
+    // Once the window has the focus, the reader is told the definition, the drawing and the fact.
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
     const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QCOMPARE(spoken->selectedText(), form.caption("Label12").trimmed() + QStringLiteral(". ") + description);
+    QString told = form.caption("Label12").trimmed() + QStringLiteral(". ") + description;
+    if (!fact.isEmpty()) {
+        const QString factText = form.rowOf(controlNamed(fact)) >= 0 && form.widget(controlNamed(fact))
+            ? form.text(controlNamed(fact))
+            : form.caption(controlNamed(fact));
+        told += QStringLiteral(" هل تعلم؟؟ ") + factText.simplified();
+    }
+    QCOMPARE(spoken->selectedText(), told);
 }
 
 void tst_Accessibility::figureRows()
@@ -313,6 +330,46 @@ void tst_Accessibility::buttonsAreToldApart()
     QCOMPARE(spoken("Command4"), QStringLiteral("موافق، المحيط"));
     QCOMPARE(spoken("Command5"), QStringLiteral("مسح، المحيط"));
     QCOMPARE(spoken("Command1"), QStringLiteral("رجوع إلى القائمة الرئيسية"));
+}
+
+// The menu says what the program is for after its title, as a sighted pupil
+// reads it over the picture; the focus stays on the first button.
+void tst_Accessibility::menuTellsItsDescription()
+{
+    Session s;
+    ui::Form& menu = s.open(WindowId::Menu);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QWidget* first = menu.widget("Command1");
+    QTRY_VERIFY(first->findChild<QLineEdit*>(QStringLiteral("spoken")));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("spoken"))->selectedText(),
+        QStringLiteral("برنامج Zelvani وحساب أطوال أضلاعها ومساحتها ومحيطها"));
+}
+
+// The about window has no control: its picture takes the focus, named by the
+// credits drawn in it, so a screen reader says them when the window opens;
+// Escape closes it as its title bar does.
+void tst_Accessibility::aboutWindowTellsItsCredits()
+{
+    Session s;
+    s.click(s.open(WindowId::Menu), "Command5");
+    ui::Form* about = s.window(WindowId::About);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == about);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(focus);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(picture->state().focused);
+    QCOMPARE(picture->text(QAccessible::Name),
+        QStringLiteral("برنامج Zelvani. لتعليم الأشكال الرباعية. الإصدار 1.0.0.0. إعداد: فريق Zelvani. للتواصل: فريق Zelvani."));
+    QCOMPARE(picture->rect().size(), about->size());
+
+    QTest::keyClick(focus, Qt::Key_Escape);
+    Session::settle();
+    QVERIFY(!s.window(WindowId::About));
+    QVERIFY(s.window(WindowId::Menu));
+    QVERIFY(!s.ended);
 }
 
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
