@@ -341,6 +341,7 @@ def main():
 
         subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications",
                         "screen-reader-enabled", "true"], env=environment, check=True)
+        step("the reader's key is on; Orca starts")
         orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--replace", "--debug-file", log],
                                 env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started.append(orca)
