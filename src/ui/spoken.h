@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a screen reader is given in words where a sighted pupil reads signs.
 // The Arabic voices read a lone letter as a word whenever they can: espeak-ng

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Walks the real program through a screen reader's eyes: walk.py as the
 # AT-SPI client, in a private desktop. Exits with walk.py's status.
 #

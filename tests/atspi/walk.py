@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Walks every window of the real program the way a screen reader does.
 
 Started by run.sh inside a private X server and D-Bus session with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program with the real screen reader: Orca, with its speech going
 # nowhere but its debug log, in a private desktop; walk.py drives the program
 # by keyboard and reads what Orca said. Exits with walk.py's status.

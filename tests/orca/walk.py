@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """A blind pupil's session with Orca: the program started first and the
 screen reader switched on after it, as a teacher does with Super + Alt + S;
 every figure window opened from the menu by keyboard, both calculators used,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a command in a private desktop of its own: an X server, a D-Bus session
 # and the session's accessibility bus, with nothing of the caller's session
 # leaking in or out. Exits with the command's status.
