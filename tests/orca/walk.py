@@ -86,9 +86,13 @@ FIGURES = [
 
 # Orca itself, but with its debug log written line by line: it opens the file
 # with Python's default buffering, and a walk that waits for each utterance
-# must read them as they come.
+# must read them as they come. And blind to other Orcas: it looks for them
+# with pgrep among all of the user's processes on the machine, then refuses
+# to start, or with --replace kills them, though each walk's Orca lives in a
+# private desktop of its own. Two walks at once (two checkouts, a shared
+# machine) would otherwise stop or kill each other's screen reader.
 ORCA_WITH_LIVE_LOG = """
-import builtins, runpy, sys
+import builtins, runpy, subprocess, sys
 sys.argv[0] = "/usr/bin/orca"
 log = sys.argv[-1]
 plain_open = builtins.open
@@ -97,6 +101,12 @@ def open_log_by_line(file, mode="r", *args, **kwargs):
         return plain_open(file, mode, buffering=1, encoding="utf-8")
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_line
+class Popen(subprocess.Popen):
+    def __init__(self, args, *rest, **options):
+        if isinstance(args, str) and args.startswith("pgrep ") and args.endswith(" -x orca"):
+            args = "true"
+        super().__init__(args, *rest, **options)
+subprocess.Popen = Popen
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
@@ -343,7 +353,7 @@ def main():
         subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications",
                         "screen-reader-enabled", "true"], env=environment, check=True)
         step("the reader's key is on; Orca starts")
-        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--replace", "--debug-file", log],
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--debug-file", log],
                                 env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started.append(orca)
         speech = Speech(log)
