@@ -5,6 +5,7 @@
 #include "ui/zoom.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -28,7 +29,7 @@ namespace {
 // character of any caption can fall back to a box.
 struct FontMapping {
     const char* family;
-    const char* faces[3];
+    const char* faces[4];
 };
 constexpr FontMapping kFontMappings[] = {
     // AlHor, nearest in spirit, sets the parallelogram's title wider than the
@@ -47,8 +48,12 @@ constexpr FontMapping kFontMappings[] = {
     // Of the faces that keep within their advances, most lose their hamzas
     // at 8.25 pt (the figures' vertex "أ" among them), run past the ends of
     // the back button, or stand their letters away from the edge they are
-    // aligned to; Rasheeq, plain at that size, does none of these.
-    {"MS Sans Serif", {"Liberation Sans", "Rasheeq", "DejaVu Sans"}},
+    // aligned to; Rasheeq, plain at that size, does none of these. Its
+    // Arabic-Indic digits are hardly more than half as tall as the Latin
+    // ones, so a pupil's typed ٣ was barely legible beside a 3: they come
+    // from Zelvani Digits, Noto Sans Arabic's digits and decimal signs alone
+    // (compiled in, see tools/digitfont), as tall as Liberation Sans's.
+    {"MS Sans Serif", {"Liberation Sans", "Zelvani Digits", "Rasheeq", "DejaVu Sans"}},
 };
 
 // WCAG's relative luminance of a colour, and the contrast ratio of two.
@@ -196,6 +201,8 @@ QFont fontOf(const FontSpec& spec)
 
 void installFontSubstitutes()
 {
+    static const bool digitsAdded = QFontDatabase::addApplicationFont(QStringLiteral(":/digits.ttf")) >= 0;
+    Q_UNUSED(digitsAdded);
     for (const auto& mapping : kFontMappings)
         QFont::insertSubstitutions(QString::fromLatin1(mapping.family), substitutesOf(QString::fromLatin1(mapping.family)));
 }

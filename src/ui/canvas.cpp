@@ -76,7 +76,15 @@ QRect lineBounds(QPoint from, QPoint to, int width)
 
 QRect captionRect(const QRect& labelRect, const Appearance& look)
 {
-    return look.singleBorder ? labelRect.adjusted(2, 2, -2, -2) : labelRect;
+    QRect rect = look.singleBorder ? labelRect.adjusted(2, 2, -2, -2) : labelRect;
+    // Faces set a line's first letter on its origin or a fraction of a pixel
+    // beside it; a label standing at the window's left edge would have that
+    // letter touch the edge and read as cut off there (the parallelogram's
+    // vertex "د"). Its caption starts a little inside; the label stays.
+    const int edgeMargin = zoomed(2);
+    if (rect.left() < edgeMargin)
+        rect.setLeft(edgeMargin);
+    return rect;
 }
 
 std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,

@@ -20,7 +20,8 @@ class Form;
 struct Appearance;
 struct ControlRow;
 
-// Where a label's caption may paint: inside its border if it has one.
+// Where a label's caption may paint: inside its border if it has one, and
+// clear of the window's left edge.
 QRect captionRect(const QRect& labelRect, const Appearance& look);
 // A caption laid out as the canvas paints it, its first line at the top of a
 // caption rectangle that wide, for a device of the window's dpi. Shared with

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace ui {
@@ -59,6 +60,36 @@ QString objectNameOf(const ControlName& control)
         name += QLatin1Char('(') + QString::number(control.index) + QLatin1Char(')');
     return name;
 }
+
+// Enter or keypad Enter in a box runs a button's handler, once per press:
+// held down, Enter repeats, and a repeat would run it again under a failure
+// report the first press brought up. The box keeps the focus and the key.
+class EnterRunsHandler : public QObject {
+public:
+    EnterRunsHandler(QWidget* box, std::function<void()> run)
+        : QObject(box)
+        , m_run(std::move(run))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            m_run();
+        return true;
+    }
+
+private:
+    std::function<void()> m_run;
+};
 
 bool wantsStandIn(const ControlRow& row)
 {
@@ -172,12 +203,8 @@ void Form::build(const FormDefinition& definition)
             if (binding != definition.clicks.end()) {
                 const ClickHandler handler = binding->handler;
                 const int index = row.control.index;
-                connect(button, &QPushButton::clicked, this, [this, button, handler, index] {
-                    m_announcement.clear();
-                    m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
-                    if (!m_unloading)
-                        tellScreenReader(button, m_announcement);
-                });
+                connect(button, &QPushButton::clicked, this,
+                    [this, button, handler, index] { runButton(handler, index, button); });
             }
             widget = button;
         }
@@ -189,6 +216,12 @@ void Form::build(const FormDefinition& definition)
                 tabOrder.emplace_back(row.tab, widget);
         }
     }
+
+    for (const ClickBinding& click : definition.clicks)
+        for (const BoxControl& box : click.enterIn)
+            new EnterRunsHandler(m_widgets[std::size_t(box.row)], [this, handler = click.handler, box] {
+                runButton(handler, -1, m_widgets[std::size_t(box.row)]);
+            });
 
     for (const SpokenName& spoken : definition.spokenNames)
         if (QWidget* widget = this->widget(spoken.control))
@@ -214,6 +247,14 @@ void Form::build(const FormDefinition& definition)
     // later has them added to every open window (see accessibility.h).
     if (screenReaderOn())
         addStandIns();
+}
+
+void Form::runButton(ClickHandler handler, int index, QWidget* told)
+{
+    m_announcement.clear();
+    m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
+    if (!m_unloading)
+        tellScreenReader(told, m_announcement);
 }
 
 void Form::addStandIns()

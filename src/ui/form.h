@@ -27,6 +27,9 @@ using ClickHandler = void (*)(Form& form, int index);
 struct ClickBinding {
     std::string_view button;  // the button's name without index
     ClickHandler handler;
+    // The boxes in which Enter runs the same handler, as pupils used to web
+    // forms expect of a calculator's inputs; the focus stays in the box.
+    std::span<const BoxControl> enterIn = {};
 };
 
 // What a screen reader says for a text box or a button: boxes have no caption
@@ -78,9 +81,13 @@ struct FormDefinition {
 consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const ClickBinding> clicks = {},
     std::span<const SpokenName> spokenNames = {}, const DrawingFacts* drawing = nullptr)
 {
-    for (const ClickBinding& click : clicks)
+    for (const ClickBinding& click : clicks) {
         if (!hasButton(layout.controls, click.button) || !click.handler)
             throw detail::LayoutError{"a click bound to no button of this window"};
+        for (const BoxControl& box : click.enterIn)
+            if (detail::rowOf(layout.controls, box.name, ControlKind::TextBox) != box.row)
+                throw detail::LayoutError{"Enter bound in a box of another window"};
+    }
     for (const SpokenName& spoken : spokenNames)
         if (!hasButton(layout.controls, spoken.control.name))
             (void)detail::rowOf(layout.controls, spoken.control, ControlKind::TextBox);
@@ -161,6 +168,9 @@ protected:
 
 private:
     void build(const FormDefinition& definition);
+    // Runs a button's handler as its click does, and has a screen reader told
+    // what it wrote beside `told`, the control that has the focus.
+    void runButton(ClickHandler handler, int index, QWidget* told);
     // The client size of the layout at the zoom, unless the window fills the
     // screen; then it takes that size when it stops filling it.
     void resizeToLayout(int dpi);

@@ -22,7 +22,7 @@ QString fromUtf8(const std::string& text)
 
 double lenient(const ui::Form& form, ui::BoxControl box)
 {
-    return numeric::lenientNumber(view(form.text(box)));
+    return numeric::lenientNumber(view(form.text(box)), form.numberFormat());
 }
 
 double strict(const ui::Form& form, ui::BoxControl box)

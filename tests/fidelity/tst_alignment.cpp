@@ -10,6 +10,7 @@
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/appearance.h"
+#include "ui/canvas.h"
 #include "windows/windows.h"
 
 #include <QLineEdit>
@@ -167,9 +168,8 @@ void tst_Alignment::labelsStandWhereAligned()
         Session::preset(*form, row.control, caption);
 
         const QFont font = ui::fontOf(row.look.font);
-        QRect area = pixelsOf(row);
-        if (row.look.singleBorder)
-            area.adjust(2, 2, -2, -2);
+        // Inside the border, and clear of the window's left edge.
+        const QRect area = ui::captionRect(pixelsOf(row), row.look);
         const QRect firstLine(area.left(), area.top(), area.width(), qCeil(QFontMetricsF(font).height()));
         const Columns ink = inkColumns(firstLine, [&](QPoint p) { return distinct(image.pixel(p), without.pixel(p)); });
         const Blanks blanks = blanksOf(caption, font, row.look.rightToLeft);

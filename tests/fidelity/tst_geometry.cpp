@@ -13,6 +13,7 @@
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/canvas.h"
+#include "ui/zoom.h"
 #include "windows/windows.h"
 
 #include <QFontMetrics>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -536,6 +538,10 @@ private slots:
     void overlapsStackByStoredNumber();
     void textInkStaysInSight_data() { addWindowRows(/*withAbout=*/false); }
     void textInkStaysInSight();
+    void lettersStayClearOfTheWindowEdges_data();
+    void lettersStayClearOfTheWindowEdges();
+    void arabicIndicDigitsStandAsTallAsLatin_data();
+    void arabicIndicDigitsStandAsTallAsLatin();
 };
 
 void tst_Geometry::windows_data()
@@ -798,6 +804,95 @@ void tst_Geometry::textInkStaysInSight()
     }
     QVERIFY2(inked > 0, "no control shows any text");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void tst_Geometry::lettersStayClearOfTheWindowEdges_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<int>("zoom");
+    for (const WindowId name : ui::kAllWindows)
+        for (const int zoom : ui::kZoomSteps)
+            QTest::addRow("%s %d %%", qPrintable(windowName(name)), zoom) << name << zoom;
+}
+
+// A letter whose ink reaches the window's outermost pixels cannot be told
+// from one the edge cuts: every caption keeps a pixel clear of the window's
+// left and top edges, at every zoom.
+void tst_Geometry::lettersStayClearOfTheWindowEdges()
+{
+    QFETCH(WindowId, name);
+    QFETCH(int, zoom);
+    ui::setZoomPercent(zoom);
+    const auto back = qScopeGuard([] { ui::setZoomPercent(100); });
+    Session s;
+    ui::Form& form = s.open(name);
+    const auto& rows = form.layout().controls;
+    QStringList faults;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ControlRow& row = rows[i];
+        const QString caption = form.currentCaption(int(i));
+        if (row.kind != ControlKind::Label || caption.trimmed().isEmpty())
+            continue;
+        const QRect area = ui::captionRect(form.pixelRect(row), row.look);
+        const QRect bounds = labelInk(form, row, caption, area).bounds();
+        if (bounds.left() < 1 || bounds.top() < 1)
+            faults << QStringLiteral("%1: ink from x %2, y %3").arg(writtenName(row.control)).arg(bounds.left()).arg(bounds.top());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin_data()
+{
+    QTest::addColumn<QString>("latin");
+    QTest::addColumn<QString>("arabic");
+    QTest::addColumn<int>("zoom");
+    // Zero is a dot in both Arabic scripts, and not a digit's height.
+    const QString latin = QStringLiteral("123456789");
+    for (const int zoom : {100, 200}) {
+        QTest::addRow("3 x 4, %d %%", zoom) << QStringLiteral("3 × 4") << QStringLiteral("٣ × ٤") << zoom;
+        QTest::addRow("Arabic-Indic 1-9, %d %%", zoom) << latin << QStringLiteral("١٢٣٤٥٦٧٨٩") << zoom;
+        QTest::addRow("Extended 1-9, %d %%", zoom) << latin << QStringLiteral("۱۲۳۴۵۶۷۸۹") << zoom;
+    }
+}
+
+// Typed Arabic-Indic digits stand as tall as Latin ones in the same box, and
+// in a label of the same family (the layouts' default): measured by ink, as
+// drawn in the rectangle's length box and its area result label. Within a
+// pixel at 100 %, and a pixel more for every 100 % beyond: faces let round and
+// pointed digits reach a hair past the baseline and the digits' height, and
+// that hair grows with the size. Half-height digits miss by several pixels.
+void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin()
+{
+    QFETCH(QString, latin);
+    QFETCH(QString, arabic);
+    QFETCH(int, zoom);
+    ui::setZoomPercent(zoom);
+    const auto back = qScopeGuard([] { ui::setZoomPercent(100); });
+    Session s;
+    ui::Form* window = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(window);
+    ui::Form& form = *window;
+
+    auto* box = qobject_cast<QLineEdit*>(form.widget("Text4"));
+    QVERIFY(box);
+    const auto boxInkHeight = [&](const QString& text) {
+        box->setText(text);
+        QRect area;
+        const std::optional<Ink> ink = boxInk(*box, &area);
+        return ink ? ink->bounds().height() : -1;
+    };
+    const int row = form.rowOf("Label19");
+    const ControlRow& label = form.layout().controls[std::size_t(row)];
+    const QRect area = ui::captionRect(form.pixelRect(label), label.look);
+    const auto labelInkHeight = [&](const QString& text) { return labelInk(form, label, text, area).bounds().height(); };
+
+    const int boxLatin = boxInkHeight(latin), boxArabic = boxInkHeight(arabic);
+    const int labelLatin = labelInkHeight(latin), labelArabic = labelInkHeight(arabic);
+    QVERIFY(boxLatin > 0 && labelLatin > 0);
+    const QString heights = QStringLiteral("box %1 / %2 px, label %3 / %4 px").arg(boxLatin).arg(boxArabic).arg(labelLatin).arg(labelArabic);
+    const int tolerance = zoom / 100;
+    QVERIFY2(std::abs(boxArabic - boxLatin) <= tolerance, qPrintable(heights));
+    QVERIFY2(std::abs(labelArabic - labelLatin) <= tolerance, qPrintable(heights));
 }
 
 QTEST_MAIN(tst_Geometry)

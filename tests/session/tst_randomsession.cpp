@@ -266,7 +266,7 @@ private:
             const std::u16string_view text = view(textOf(name, ui::ControlName::parse(read.box)));
             switch (read.how) {
             case Reading::Lenient:
-                values.push_back(numeric::lenientNumber(text));
+                values.push_back(numeric::lenientNumber(text, m_format));
                 break;
             case Reading::Strict:
                 values.push_back(numeric::strictNumber(text, m_format));

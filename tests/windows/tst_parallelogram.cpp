@@ -119,7 +119,7 @@ void tst_Parallelogram::area_data()
     row("underflow is no fault", u"1e-200"_s, u"1e-200"_s, u" 0"_s);
     row("comma locale: period still reads", u"1.5"_s, u"2"_s, u" 3"_s, kCommaFormat);
     row("comma locale: line keeps the period", u"1.5"_s, u"3"_s, u" 4.5"_s, kCommaFormat);
-    row("comma locale: comma ends the number", u"1,5"_s, u"3"_s, u" 3"_s, kCommaFormat);
+    row("comma locale: comma is the decimal point", u"1,5"_s, u"3"_s, u" 4.5"_s, kCommaFormat);
 
     QTest::newRow("overflow keeps the earlier line")
         << kPeriodFormat << u"1e200"_s << u"1e200"_s << earlier << overflow;

@@ -105,8 +105,8 @@ void tst_Rhombus::area_data()
         << comma << u"3"_s << u"2.5"_s << u"7,5"_s << u"3,75"_s;
     QTest::newRow("comma: exponent read back")
         << comma << u"12345678"_s << u"123456789"_s << u"1,52415776390794E+15"_s << u"762078881953970"_s;
-    QTest::newRow("comma: typed comma ends the number")
-        << comma << u"2,5"_s << u"3"_s << u"6"_s << u"3"_s;
+    QTest::newRow("comma: typed comma is the decimal point")
+        << comma << u"2,5"_s << u"3"_s << u"7,5"_s << u"3,75"_s;
 }
 
 void tst_Rhombus::area()
@@ -186,7 +186,7 @@ void tst_Rhombus::perimeter_data()
     QTest::newRow("15 digits") << period << u"0.1"_s << u"0.4"_s;
     QTest::newRow("exponent form from 1E+15") << period << u"300000000000000"_s << u"1.2E+15"_s;
     QTest::newRow("comma: written with comma") << comma << u"0.3"_s << u"1,2"_s;
-    QTest::newRow("comma: typed comma ends the number") << comma << u"2,5"_s << u"8"_s;
+    QTest::newRow("comma: typed comma is the decimal point") << comma << u"2,5"_s << u"10"_s;
 }
 
 void tst_Rhombus::perimeter()

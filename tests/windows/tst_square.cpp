@@ -112,7 +112,7 @@ void tst_Square::area_data()
     // The result line always writes the period, whatever the regional separator.
     QTest::newRow("comma region 1.5 x 2") << comma << u"1.5"_s << u"2"_s << areaLine(u" 3");
     QTest::newRow("comma region 0.5 x 0.5") << comma << u"0.5"_s << u"0.5"_s << areaLine(u" 0.25");
-    QTest::newRow("comma region 1,5 x 2") << comma << u"1,5"_s << u"2"_s << areaLine(u" 2");
+    QTest::newRow("comma region 1,5 x 2") << comma << u"1,5"_s << u"2"_s << areaLine(u" 3");
 }
 
 void tst_Square::area()
@@ -160,10 +160,10 @@ void tst_Square::perimeter_data()
     QTest::newRow("constant box 100") << period << u"3"_s << u"100"_s << u"12"_s;
     QTest::newRow("constant box empty") << period << u"3"_s << u""_s << u"12"_s;
     QTest::newRow("constant box word") << period << u"3"_s << u"abc"_s << u"12"_s;
-    // The plain number text uses the regional separator; typing still uses the period.
+    // The plain number text uses the regional separator; typing takes it and the period.
     QTest::newRow("comma region 0.3") << comma << u"0.3"_s << kUntouched << u"1,2"_s;
     QTest::newRow("comma region 1.25") << comma << u"1.25"_s << kUntouched << u"5"_s;
-    QTest::newRow("comma region 1,5") << comma << u"1,5"_s << kUntouched << u"4"_s;
+    QTest::newRow("comma region 1,5") << comma << u"1,5"_s << kUntouched << u"6"_s;
     QTest::newRow("comma region 1E+15") << comma << u"3.75e14"_s << kUntouched << u"1,5E+15"_s;
 }
 
