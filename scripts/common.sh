@@ -2,13 +2,16 @@
 # Shared by run.sh, test.sh and bench.sh: install what is missing, then configure and build.
 # Everything comes from Debian's packages; nothing is downloaded at build time.
 
-# Compiler, build tools, Qt with its Arabic translations, and the Arabic faces
-# the layouts are mapped onto.
+# The Arabic faces the layouts are mapped onto, from the one list the Debian
+# package's dependencies are read from too.
+mapfile -t ZELVANI_FONT_PACKAGES < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' \
+    "$(dirname "${BASH_SOURCE[0]}")/../packaging/font-packages.txt")
+
+# Compiler, build tools, Qt with its Arabic translations, and the faces.
 ZELVANI_PACKAGES=(
     g++ make cmake
     qt6-base-dev qt6-translations-l10n
-    fonts-arabeyes fonts-kacst fonts-kacst-one fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
-    fonts-sil-lateef fonts-liberation2
+    "${ZELVANI_FONT_PACKAGES[@]}"
     # Cuts the Arabic-Indic digits' face out of Noto Sans Arabic at build time.
     python3-fonttools
 )

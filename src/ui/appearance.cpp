@@ -2,7 +2,7 @@
 #include "ui/appearance.h"
 
 #include "ui/button.h"
-#include "ui/zoom.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -26,7 +26,8 @@ namespace {
 // stands for can still be taller and lose its feet to the label's bottom
 // edge, or wider and slide under the control in front. DejaVu Sans comes last
 // everywhere because it covers Arabic as well as "=", "×" and "+", so no
-// character of any caption can fall back to a box.
+// character of any caption can fall back to a box. The packages that bring
+// these faces are listed in packaging/font-packages.txt.
 struct FontMapping {
     const char* family;
     const char* faces[4];
@@ -187,12 +188,12 @@ QColor colourOf(const Colour& colour, SystemColour defaultRole)
     return systemColour(defaultRole);
 }
 
-QFont fontOf(const FontSpec& spec)
+QFont fontOf(const FontSpec& spec, Scale scale)
 {
-    QFont font(spec.isSet() ? QString::fromUtf8(spec.family.data(), qsizetype(spec.family.size()))
+    QFont font(spec.isSet() ? fromUtf8(spec.family)
                             : QString::fromLatin1(kDefaultFamily));
     // Zoomed as on a finer screen: the pixel size grows with the zoom.
-    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * zoomPercent() / 10'000.0);
+    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * scale.percent / 10'000.0);
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
     // Kerning and hinting stay the platform's; letter spacing is never touched,
     // since it breaks the joining of Arabic letters.

@@ -121,7 +121,7 @@ public:
     {
         m_expected.fill(ui::systemColour(ui::SystemColour::ButtonFace));
         if (!layout.picture.empty()) {
-            const QImage picture = QImage(QString::fromUtf8(layout.picture.data(), qsizetype(layout.picture.size())))
+            const QImage picture = QImage(fromUtf8(layout.picture))
                                        .convertToFormat(QImage::Format_RGB32);
             for (int y = 0; y < std::min(picture.height(), size.height()); ++y)
                 for (int x = 0; x < std::min(picture.width(), size.width()); ++x)
@@ -413,8 +413,8 @@ Ink inkBetween(const QImage& with, const QImage& without, QPoint at)
 // line's height of room all round, so that whatever the label cuts off shows.
 Ink labelInk(const ui::Form& form, const ControlRow& row, const QString& caption, const QRect& textRect)
 {
-    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form);
-    const int room = QFontMetrics(ui::fontOf(row.look.font), &form).height();
+    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form, form.scale());
+    const int room = QFontMetrics(ui::fontOf(row.look.font, form.scale()), &form).height();
     const QSize size(textRect.width() + 2 * room,
         std::max(textRect.height(), int(std::ceil(layout->boundingRect().bottom()))) + 2 * room);
     QImage with(size, QImage::Format_RGB32), without(size, QImage::Format_RGB32);
@@ -751,14 +751,14 @@ void tst_Geometry::textInkStaysInSight()
     int inked = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
-        const QRect rect = form.pixelRect(row);
+        const QRect rect = ui::pixelRect(row, form.scale());
         Ink ink;
         QRect area;
         if (row.kind == ControlKind::Label) {
             const QString caption = form.currentCaption(int(i));
             if (caption.isEmpty())
                 continue;
-            area = ui::captionRect(rect, row.look);
+            area = ui::captionRect(rect, row.look, form.scale());
             ink = labelInk(form, row, caption, area);
         } else if (row.kind == ControlKind::TextBox) {
             const auto* box = qobject_cast<const QLineEdit*>(form.widget(row.control));
@@ -797,7 +797,7 @@ void tst_Geometry::textInkStaysInSight()
                     && other.number < row.number);
             if (!inFront || explained(name, other, row))
                 continue;
-            const QRect hidden = ink.boundsWithin(form.pixelRect(other));
+            const QRect hidden = ink.boundsWithin(ui::pixelRect(other, form.scale()));
             if (!hidden.isEmpty())
                 faults << where + QStringLiteral("ink x %1, y %2 under %3").arg(span(hidden.left() - rect.left(), hidden.right() + 1 - rect.left()), span(hidden.top() - rect.top(), hidden.bottom() + 1 - rect.top()), writtenName(other.control));
         }
@@ -833,7 +833,7 @@ void tst_Geometry::lettersStayClearOfTheWindowEdges()
         const QString caption = form.currentCaption(int(i));
         if (row.kind != ControlKind::Label || caption.trimmed().isEmpty())
             continue;
-        const QRect area = ui::captionRect(form.pixelRect(row), row.look);
+        const QRect area = ui::captionRect(ui::pixelRect(row, form.scale()), row.look, form.scale());
         const QRect bounds = labelInk(form, row, caption, area).bounds();
         if (bounds.left() < 1 || bounds.top() < 1)
             faults << QStringLiteral("%1: ink from x %2, y %3").arg(writtenName(row.control)).arg(bounds.left()).arg(bounds.top());
@@ -883,7 +883,7 @@ void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin()
     };
     const int row = form.rowOf("Label19");
     const ControlRow& label = form.layout().controls[std::size_t(row)];
-    const QRect area = ui::captionRect(form.pixelRect(label), label.look);
+    const QRect area = ui::captionRect(ui::pixelRect(label, form.scale()), label.look, form.scale());
     const auto labelInkHeight = [&](const QString& text) { return labelInk(form, label, text, area).bounds().height(); };
 
     const int boxLatin = boxInkHeight(latin), boxArabic = boxInkHeight(arabic);

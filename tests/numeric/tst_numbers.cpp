@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "numeric/numbers.h"
+#include "ui/texts.h"
 
 #include <QtTest/QtTest>
 
@@ -33,11 +34,6 @@ QString formatName(NumberFormat format)
 NumberFormat formatNamed(const QString& name)
 {
     return {name.at(0).unicode(), name.at(1).unicode()};
-}
-
-std::u16string_view view(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // The shortest text that reads back as exactly this double, negative zero
@@ -253,7 +249,7 @@ void tst_Numbers::lenientNumber()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::lenientNumber(view(text)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::lenientNumber(ui::utf16View(text)); }), expected);
 }
 
 void tst_Numbers::lenientNumberOfLongTexts_data()
@@ -382,7 +378,7 @@ void tst_Numbers::lenientNumberInRegion()
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::lenientNumber(view(text), formatNamed(format)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::lenientNumber(ui::utf16View(text), formatNamed(format)); }), expected);
 }
 
 void tst_Numbers::strictNumber_data()
@@ -500,7 +496,7 @@ void tst_Numbers::strictNumber()
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::strictNumber(view(text), formatNamed(format)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::strictNumber(ui::utf16View(text), formatNamed(format)); }), expected);
 }
 
 void tst_Numbers::readBackNumber_data()
@@ -536,7 +532,7 @@ void tst_Numbers::readBackNumber()
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::readBackNumber(view(text), formatNamed(format)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::readBackNumber(ui::utf16View(text), formatNamed(format)); }), expected);
 }
 
 void tst_Numbers::plainNumberText_data()
@@ -754,14 +750,14 @@ void tst_Numbers::twoStepClicks()
 
     const NumberFormat regional = formatNamed(format);
     const bool perimeter = step == u"perimeter";
-    const double a = numeric::lenientNumber(view(first), regional);
-    const double b = numeric::lenientNumber(view(second), regional);
+    const double a = numeric::lenientNumber(ui::utf16View(first), regional);
+    const double b = numeric::lenientNumber(ui::utf16View(second), regional);
     const QString written = utf8(numeric::plainNumberText(perimeter ? numeric::checkedSum(a, b) : numeric::checkedProduct(a, b), regional));
     QCOMPARE(written, firstText);
 
     QString result;
     try {
-        const double back = numeric::readBackNumber(view(written), regional);
+        const double back = numeric::readBackNumber(ui::utf16View(written), regional);
         result = utf8(
             numeric::plainNumberText(perimeter ? numeric::checkedSum(back, back) : numeric::checkedHalf(back), regional));
     } catch (const Fault& fault) {
@@ -814,23 +810,23 @@ void tst_Numbers::textsReadBackAsRoundedValues()
                     plainText);
         };
 
-        check(outcome([&] { return numeric::lenientNumber(view(plainText)); }), expected, "lenient reading");
-        check(outcome([&] { return numeric::strictNumber(view(plainText), kPeriod); }), expected, "strict reading");
+        check(outcome([&] { return numeric::lenientNumber(ui::utf16View(plainText)); }), expected, "lenient reading");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(plainText), kPeriod); }), expected, "strict reading");
 
         QString commaText = plainText;
         commaText.replace(u'.', u',');
         check(utf8(numeric::plainNumberText(value, kComma)), commaText, "comma text");
-        check(outcome([&] { return numeric::readBackNumber(view(commaText), kComma); }), expected, "comma read-back");
-        check(outcome([&] { return numeric::lenientNumber(view(commaText), kComma); }), expected, "comma lenient");
-        check(outcome([&] { return numeric::strictNumber(view(commaText), kComma); }), expected, "comma strict");
+        check(outcome([&] { return numeric::readBackNumber(ui::utf16View(commaText), kComma); }), expected, "comma read-back");
+        check(outcome([&] { return numeric::lenientNumber(ui::utf16View(commaText), kComma); }), expected, "comma lenient");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(commaText), kComma); }), expected, "comma strict");
 
         QString arabicText = plainText;
         arabicText.replace(u'.', QChar(0x066B));
         check(utf8(numeric::plainNumberText(value, kArabic)), arabicText, "Arabic text");
-        check(outcome([&] { return numeric::readBackNumber(view(arabicText), kArabic); }), expected, "Arabic read-back");
-        check(outcome([&] { return numeric::lenientNumber(view(arabicText), kPeriod); }), expected, "Arabic lenient");
-        check(outcome([&] { return numeric::strictNumber(view(arabicText), kArabic); }), expected, "Arabic strict");
-        check(outcome([&] { return numeric::strictNumber(view(plainText), kArabic); }), expected, "period strict in Arabic");
+        check(outcome([&] { return numeric::readBackNumber(ui::utf16View(arabicText), kArabic); }), expected, "Arabic read-back");
+        check(outcome([&] { return numeric::lenientNumber(ui::utf16View(arabicText), kPeriod); }), expected, "Arabic lenient");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(arabicText), kArabic); }), expected, "Arabic strict");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(plainText), kArabic); }), expected, "period strict in Arabic");
 
         const QString gap = utf8(numeric::signedGapNumberText(value));
         check(gap, (value < 0 ? u""_qs : u" "_qs) + plainText, "signed-gap text");

@@ -17,19 +17,6 @@ ui::ControlName controlNamed(QByteArrayView written)
     return ui::ControlName::parse(*found);
 }
 
-QString writtenName(ui::ControlName control)
-{
-    QString name = fromUtf8(control.name);
-    if (control.index >= 0)
-        name += u'(' + QString::number(control.index) + u')';
-    return name;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString shown(const ui::Form& form, ui::ControlName control)
 {
     const int row = form.rowOf(control);
@@ -37,4 +24,13 @@ QString shown(const ui::Form& form, ui::ControlName control)
         return u"<no control %1 in this window>"_s.arg(writtenName(control));
     return form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label ? form.caption(control)
                                                                                    : form.text(control);
+}
+
+QStringList everyText(const ui::Form& form)
+{
+    QStringList texts;
+    const auto& rows = form.layout().controls;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        texts << (rows[i].kind == ui::ControlKind::TextBox ? form.text(rows[i].control) : form.currentCaption(int(i)));
+    return texts;
 }
