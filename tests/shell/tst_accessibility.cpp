@@ -266,7 +266,9 @@ void tst_Accessibility::lettersAreSaidAsLetters()
     };
     Session s;
     ui::Form& form = s.open(name);
-    const QString description = form.drawingDescription();
+    auto* drawing = form.findChild<QWidget*>(QStringLiteral("drawing"));
+    QVERIFY(drawing);
+    const QString description = drawing->accessibleDescription();
 
     QString drawn;  // the letters of the drawing's corners and points
     for (const ui::ControlRow& row : form.layout().controls) {
