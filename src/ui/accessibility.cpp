@@ -103,13 +103,22 @@ bool wantsStandIn(const ControlRow& row)
 
 }  // namespace
 
-PictureStandIn::PictureStandIn(const QString& words, QWidget* parent)
-    : QWidget(parent)
+PictureStandIn::PictureStandIn(const QString& words, QWidget* window)
+    : QWidget(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::StrongFocus);
     setUpdatesEnabled(false);
     setAccessibleName(words);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+}
+
+bool PictureStandIn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
 }
 
 LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent)
@@ -192,7 +201,6 @@ void WindowPresentation::addStandIns(Scale scale)
         // but its title: its picture takes the focus and says its words.
         m_pictureStandIn = new PictureStandIn(fromUtf8(m_contents.pictureWords), &m_window);
         m_pictureStandIn->setObjectName(QStringLiteral("picture"));
-        m_pictureStandIn->setGeometry(m_window.rect());
         m_pictureStandIn->setFocus(Qt::OtherFocusReason);
         if (m_window.isVisible())
             m_pictureStandIn->show();
@@ -220,8 +228,6 @@ void WindowPresentation::relaidOut(Scale scale)
             standIn->setGeometry(pixelRect(m_contents.rows[i], scale));
     if (m_drawingStandIn)
         m_drawingStandIn->setGeometry(drawingArea(scale));
-    if (m_pictureStandIn)
-        m_pictureStandIn->setGeometry(m_window.rect());
 }
 
 QRect WindowPresentation::drawingArea(Scale scale) const

@@ -70,10 +70,14 @@ public:
 
 // A picture's words, for a screen reader: one graphic named by them, which
 // takes the focus in a window that has nothing else to focus.
+// It covers its window whatever the zoom makes of it.
 class PictureStandIn : public QWidget {
     Q_OBJECT
 public:
-    PictureStandIn(const QString& words, QWidget* parent);
+    PictureStandIn(const QString& words, QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // One window as screen readers find it and are told of it: its labels'
