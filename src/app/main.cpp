@@ -12,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::prepareEnvironment();
     QApplication app(argc, argv);
     app::prepareApplication();
 
