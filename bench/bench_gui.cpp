@@ -346,6 +346,8 @@ void showMenuAndPause(FrameWatch& watch, app::Navigator& navigator)
 
 int startupChild(int argc, char** argv, bool program)
 {
+    if (program)
+        app::prepareEnvironment();
     QApplication app(argc, argv);
     std::unique_ptr<app::Navigator> navigator;
     std::unique_ptr<QWidget> baseline;
@@ -372,6 +374,7 @@ int startupChild(int argc, char** argv, bool program)
 // menu after each, the about window opened and closed.
 int memoryChild(int argc, char** argv)
 {
+    app::prepareEnvironment();
     QApplication app(argc, argv);
     setUpProgram();
     auto navigator = newNavigator();
@@ -585,6 +588,7 @@ Row zoomSteps(const char* what, FrameWatch& watch, app::Navigator& navigator, in
 // button; prints how long that first step took, in ns, and the peak memory.
 int firstStepChild(int argc, char** argv, int figureIndex)
 {
+    app::prepareEnvironment();
     QApplication app(argc, argv);
     setUpProgram();
     auto navigator = newNavigator();

@@ -25,6 +25,9 @@ ZELVANI_TEST_PACKAGES=(
     # accessibility bus, the AT-SPI client library for Python, and xwininfo
     # to see the menu appear before the screen reader is started.
     xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils
+    # espeak-ng, the Arabic voice Orca speaks with on Debian: a test hears how
+    # it reads the drawings' letters (its -x phonemes, no sound).
+    espeak-ng
     # The screen reader's own test: Orca, a window manager to give windows the
     # focus as a desktop does, and xdotool to type.
     orca openbox xdotool

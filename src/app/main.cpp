@@ -13,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::prepareEnvironment();
     QApplication app(argc, argv);
     app::prepareApplication();
 

@@ -13,6 +13,12 @@
 
 namespace app {
 
+void prepareEnvironment()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Zelvani"));

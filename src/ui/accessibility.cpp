@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/accessibility.h"
 
+#include "ui/box.h"
 #include "ui/openwindows.h"
+#include "ui/spoken.h"
 #include "ui/texts.h"
 
 #include <QAccessible>
@@ -58,8 +60,10 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("ui::LabelStandIn"))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
-    if (className == QLatin1String("ui::DrawingStandIn"))
+    if (className == QLatin1String("ui::DrawingStandIn") || className == QLatin1String("ui::PictureStandIn"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("ui::Box"))
+        return accessibleBox(widget);
     // A plain widget reports itself as a "filler", a mere grouping; a screen
     // reader announces a window and its title only when it is a frame.
     if (className == QLatin1String("ui::Form") && widget->isWindow())
@@ -69,9 +73,11 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 // Stand-ins cost a window a widget per label that is created, shown, laid
 // into every paint's clipping and given an accessible interface: a quarter of
-// a figure window's opening. Only a screen reader asks for them, so windows
-// get them while accessibility is on, and every open window gets them the
-// moment it comes on.
+// a figure window's opening. Only an accessibility client asks for them, so
+// windows get them while accessibility is on, and every open window gets them
+// the moment it comes on: once a run, shortly after start-up, when Qt has
+// reached the accessibility bus (a reader started later finds the program on
+// the bus already; Qt follows no later change of the reader's key).
 class ScreenReaderWatch : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override
@@ -96,6 +102,24 @@ bool wantsStandIn(const ControlRow& row)
 }
 
 }  // namespace
+
+PictureStandIn::PictureStandIn(const QString& words, QWidget* window)
+    : QWidget(window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::StrongFocus);
+    setUpdatesEnabled(false);
+    setAccessibleName(words);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+}
+
+bool PictureStandIn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
 
 LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent)
     : QWidget(parent)
@@ -131,10 +155,10 @@ WindowPresentation::WindowPresentation(QWidget& window, const Contents& contents
 {
     for (const SpokenName& spoken : contents.spokenNames)
         for (std::size_t i = 0; i < contents.rows.size(); ++i)
-            if (contents.rows[i].control == spoken.box && contents.widgets[i])
+            if (contents.rows[i].control == spoken.control && contents.widgets[i])
                 contents.widgets[i]->setAccessibleName(fromUtf8(spoken.name));
     // What a sighted pupil sees first is offered to one who listens when the window is first activated.
-    if (contents.drawing)
+    if (contents.drawing || contents.description)
         window.installEventFilter(this);
     // Only a screen reader asks for the labels' stand-ins; one that starts
     // later has them added to every open window.
@@ -170,6 +194,16 @@ void WindowPresentation::addStandIns(Scale scale)
             m_drawingStandIn->stackUnder(static_cast<QWidget*>(siblings[definition + 1]));
         if (m_window.isVisible())
             m_drawingStandIn->show();
+        added = true;
+    }
+    if (!m_contents.pictureWords.empty() && !m_pictureStandIn) {
+        // A window without controls has nothing a screen reader could say
+        // but its title: its picture takes the focus and says its words.
+        m_pictureStandIn = new PictureStandIn(fromUtf8(m_contents.pictureWords), &m_window);
+        m_pictureStandIn->setObjectName(QStringLiteral("picture"));
+        m_pictureStandIn->setFocus(Qt::OtherFocusReason);
+        if (m_window.isVisible())
+            m_pictureStandIn->show();
         added = true;
     }
     if (!added)
@@ -226,35 +260,52 @@ QString WindowPresentation::drawingDescription() const
     const DrawingFacts* drawing = m_contents.drawing;
     if (!drawing)
         return {};
+    const QString listed = QStringLiteral("، ");
     QStringList vertices;
     for (const LabelControl& vertex : drawing->vertices)
-        vertices << captionOf(vertex);
-    QStringList sentences{captionOf(drawing->shows) + QStringLiteral("، رؤوسه ") + vertices.join(QStringLiteral(" و"))};
+        vertices << letterNames(captionOf(vertex));
+    QStringList sentences{captionOf(drawing->shows) + QStringLiteral("، رؤوسه: ") + vertices.join(listed)};
+    for (const DrawingFacts::Point& point : drawing->points)
+        sentences << fromUtf8(point.where) + QStringLiteral(" النقطة ") + letterNames(captionOf(point.letter));
     for (const DrawingFacts::Fact& fact : drawing->facts) {
         // "أجـ     ،    ب د" lists two sides; the word's label may lead with "=".
         const auto* box = static_cast<const QLineEdit*>(m_contents.widgets[std::size_t(fact.sides.row)]);
         QStringList sides = box->text().split(QChar(u'،'), Qt::SkipEmptyParts);
         for (QString& side : sides)
-            side = side.simplified();
+            side = letterNames(side);
         QString word = captionOf(fact.word);
         word.remove(QChar(u'=')).squeeze();
-        sentences << word.simplified() + QStringLiteral(": ") + sides.join(QStringLiteral(" و"));
+        sentences << word.simplified() + QStringLiteral(": ") + sides.join(listed);
     }
-    if (drawing->centre)
-        sentences << QStringLiteral("يتقاطع القطران في النقطة ") + captionOf(*drawing->centre);
     return sentences.join(QStringLiteral(". ")) + QChar(u'.');
+}
+
+QString WindowPresentation::openingWords() const
+{
+    if (const LabelControl* description = m_contents.description)
+        return m_contents.captions[std::size_t(description->row)].simplified();
+    const DrawingFacts* drawing = m_contents.drawing;
+    if (!drawing)
+        return {};
+    QString words = captionOf(drawing->definition) + QStringLiteral(". ") + drawingDescription();
+    // The fact a sighted pupil finds beside the calculators; a box holding
+    // the focus has said it already.
+    const std::size_t factRow = std::size_t(drawing->didYouKnow.row);
+    const auto* factBox = static_cast<const QLineEdit*>(m_contents.widgets[factRow]);
+    if (factBox && factBox == m_window.focusWidget())
+        return words;
+    const QString fact = factBox ? factBox->text() : m_contents.captions[factRow];
+    return words + QStringLiteral(" هل تعلم؟؟ ") + fact.simplified();
 }
 
 bool WindowPresentation::eventFilter(QObject* watched, QEvent* event)
 {
-    // What a sighted pupil sees first, the definition and the drawing, is
-    // offered to one who listens, once the window and its focus have been
-    // announced.
+    // What a sighted pupil sees first, the definition, the drawing and its
+    // fact, or what the program is for, is offered to one who listens, once
+    // the window and its focus have been announced.
     if (watched == &m_window && event->type() == QEvent::WindowActivate && !m_drawingTold && screenReaderOn()) {
         m_drawingTold = true;
-        QTimer::singleShot(0, this, [this] {
-            tellScreenReader(m_window.focusWidget(), captionOf(m_contents.drawing->definition) + QStringLiteral(". ") + drawingDescription());
-        });
+        QTimer::singleShot(0, this, [this] { tellScreenReader(m_window.focusWidget(), openingWords()); });
     }
     return false;
 }

@@ -2,10 +2,12 @@
 #pragma once
 // Labels are painted, not widgets, so a screen reader would not find them.
 // Each label a pupil can see gets an invisible stand-in widget at its
-// rectangle that reports itself as static text named by the caption, as long
-// as a screen reader listens: windows opened while it does get them at once,
-// open windows get them when it starts. Windows report themselves as windows,
-// so their titles are announced.
+// rectangle that reports itself as static text named by the caption, once Qt
+// is on the accessibility bus: windows opened after that get them at once, the
+// windows already open when Qt reaches the bus get them then. The program asks
+// to be on the bus from its start (app::prepareEnvironment), but Qt reaches it
+// asynchronously, after the first window is built. Windows report themselves
+// as windows, so their titles are announced.
 //
 // A window hands what it shows to its WindowPresentation as it changes; the
 // presentation never asks the window for anything, so the window's own
@@ -23,17 +25,23 @@
 
 namespace ui {
 
-// What a screen reader says for a text box: boxes have no caption of their
-// own, a sighted pupil reads them by the formula word above them.
+// What a screen reader says for a text box or a button: boxes have no caption
+// of their own, a sighted pupil reads them by the formula word above them; a
+// window's two "موافق" look alike but stand under different calculators.
 struct SpokenName {
-    ControlName box;
+    ControlName control;
     std::string_view name;  // UTF-8
 };
 
 // What a figure window's drawing shows, told in words to a pupil who cannot
 // see it, from the window's own labels and fact boxes, so that the words and
-// the picture cannot disagree.
+// the picture cannot disagree. Letters are told by their names (ui/spoken.h).
 struct DrawingFacts {
+    // A lettered point that is not a vertex, introduced before any side names it.
+    struct Point {
+        LabelControl letter;
+        std::string_view where;  // UTF-8, "يتقاطع القطران في": the point's name follows
+    };
     struct Fact {
         LabelControl word;  // "عرضه", "الضلع الأكبر": what the sides are
         BoxControl sides;  // "أب ، ج د": which they are
@@ -41,8 +49,9 @@ struct DrawingFacts {
     LabelControl definition;  // the drawing is read right after it
     LabelControl shows;  // "الشكل أعلاه يمثل مستطيل"
     std::span<const LabelControl> vertices;
+    std::span<const Point> points;
     std::span<const Fact> facts;
-    const LabelControl* centre = nullptr;  // where the diagonals meet, where they are drawn
+    AnyControl didYouKnow;  // the "هل تعلم؟؟" fact, a label or a box; told after the drawing
 };
 
 class LabelStandIn : public QWidget {
@@ -59,6 +68,18 @@ public:
     DrawingStandIn(const QString& description, QWidget* parent);
 };
 
+// A picture's words, for a screen reader: one graphic named by them, which
+// takes the focus in a window that has nothing else to focus.
+// It covers its window whatever the zoom makes of it.
+class PictureStandIn : public QWidget {
+    Q_OBJECT
+public:
+    PictureStandIn(const QString& words, QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // One window as screen readers find it and are told of it: its labels'
 // stand-ins, its drawing and the drawing's description, what its clicks
 // announce, and whether the drawing was told yet.
@@ -72,6 +93,8 @@ public:
         const std::vector<QWidget*>& widgets;
         std::span<const SpokenName> spokenNames;
         const DrawingFacts* drawing = nullptr;
+        const LabelControl* description = nullptr;  // told after the window's title
+        std::string_view pictureWords = {};  // UTF-8; a window without controls is its picture
     };
 
     // The window is built: its boxes get their spoken names, and its labels
@@ -102,11 +125,14 @@ protected:
 private:
     QRect drawingArea(Scale scale) const;
     QString captionOf(LabelControl label) const;
+    // What a screen reader is told once the window first has the focus.
+    QString openingWords() const;
 
     QWidget& m_window;
     Contents m_contents;
     std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find
     QWidget* m_drawingStandIn = nullptr;
+    QWidget* m_pictureStandIn = nullptr;
     bool m_drawingTold = false;  // to a screen reader, once the window first had the focus
     QString m_announcement;  // of the running click
 };
@@ -115,8 +141,8 @@ private:
 QString spokenValue(const QWidget& box, const QString& text);
 
 // Teaches Qt's accessibility to present stand-ins as labels and forms as
-// windows, and starts watching for screen readers. Idempotent; at start-up,
-// before any screen reader can announce itself.
+// windows, and starts watching for Qt to reach the accessibility bus.
+// Idempotent; at start-up, before the first window.
 void installAccessibility();
 
 // Leaves a child of a window out of what screen readers are told of it: for

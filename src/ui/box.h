@@ -3,9 +3,19 @@
 // A text box: Qt's line edit with its reading direction fixed for good, and
 // a caret in a read-only box too, where a pupil may place it and select from
 // it though typing changes nothing (the line edit draws none there).
+//
+// Reached by Tab, a box is heard whole by a screen reader: Orca 43 speaks a
+// line edit's selection on focus and, told of it while the focus moves, says
+// the value twice and ends on "selected". So a read-only box selects nothing
+// when the focus comes to it (there is nothing to type over), and a box that
+// holds only blanks selects nothing either but gives them up to the first
+// character typed, as the selection did. A box with a value selects it, so
+// that typing replaces it as a sighted pupil expects.
 
 #include <QBasicTimer>
 #include <QLineEdit>
+
+class QAccessibleInterface;
 
 namespace ui {
 
@@ -19,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -30,6 +41,13 @@ private:
 
     QBasicTimer m_blink;
     bool m_caretShown = false;
+    bool m_blanksGiveWay = false;  // reached by a key while it held only blanks
 };
+
+// What a screen reader reads of a box: Qt's own text interface, except that
+// the text's attributes run over the whole text. Qt 6.4 gives a line edit an
+// empty run at every offset, from which Orca 43 takes the text to end one
+// character early: "14" was read as "1".
+QAccessibleInterface* accessibleBox(QWidget* box);
 
 }  // namespace ui

@@ -83,6 +83,7 @@ Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::Nu
     : m_layout(definition.layout)
     , m_navigation(navigation)
     , m_numberFormat(format)
+    , m_closesOnEscape(definition.closesOnEscape)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
     build(definition);
@@ -137,7 +138,9 @@ void Form::build(const FormDefinition& definition)
     m_canvas->lower();
     m_canvas->relayout(m_scale);
     m_presentation = std::make_unique<WindowPresentation>(*this,
-        WindowPresentation::Contents{rows, m_captions, m_widgets, definition.spokenNames, definition.drawing}, m_scale);
+        WindowPresentation::Contents{rows, m_captions, m_widgets, definition.spokenNames, definition.drawing,
+            definition.description, definition.pictureWords},
+        m_scale);
     // Every child stands where its row says; the scroll, where the window needs one, comes now.
     m_scroller->resized();
 }
@@ -417,6 +420,15 @@ void Form::closeEvent(QCloseEvent* event)
     event->accept();
     if (!m_unloading)
         m_navigation.closedByUser(*this);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (m_closesOnEscape && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace ui

@@ -45,10 +45,18 @@ struct FormDefinition {
     std::span<const ClickBinding> clicks = {};
     std::span<const SpokenName> spokenNames = {};
     const DrawingFacts* drawing = nullptr;
+    // What a screen reader is told after the window's title when it opens:
+    // the label that says what the window is about.
+    const LabelControl* description = nullptr;
+    // The words drawn in the window's picture, for a window with no control:
+    // a screen reader finds the picture focused, named by them.
+    std::string_view pictureWords = {};  // UTF-8
+    // Escape closes the window as its title bar does.
+    bool closesOnEscape = false;
 };
 
 // A window's definition, checked at compile time: every binding names a button
-// of its table and every spoken name a text box.
+// of its table and every spoken name a text box or a button.
 consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const ClickBinding> clicks = {},
     std::span<const SpokenName> spokenNames = {}, const DrawingFacts* drawing = nullptr)
 {
@@ -60,7 +68,8 @@ consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const 
                 throw detail::LayoutError{"Enter bound in a box of another window"};
     }
     for (const SpokenName& spoken : spokenNames)
-        (void)detail::rowOf(layout.controls, spoken.box, ControlKind::TextBox);
+        if (!hasButton(layout.controls, spoken.control.name))
+            (void)detail::rowOf(layout.controls, spoken.control, ControlKind::TextBox);
     return {layout, clicks, spokenNames, drawing};
 }
 
@@ -128,6 +137,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -162,6 +172,7 @@ private:
     std::vector<QWidget*> m_widgets;  // one per row; text boxes and buttons only
     QWidget* m_firstInTabOrder = nullptr;
     std::unique_ptr<WindowPresentation> m_presentation;
+    bool m_closesOnEscape = false;
     bool m_unloading = false;
     bool m_resizeWhenRestored = false;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The about window: one picture with the credits, no controls and no
-// code; it is left only through its title bar.
+// code; it is left through its title bar, or by Escape as a dialog is.
 
 #include "windows/windows.h"
 
@@ -19,7 +19,16 @@ constexpr ui::WindowLayout kLayout{
     .picture = ":/about.jpg",
 };
 
-constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout);
+// The words drawn in the picture (tools/drawresources), one line a sentence.
+constexpr std::string_view kCredits = "برنامج Zelvani. لتعليم الأشكال الرباعية. الإصدار 1.0.0.0. "
+                                      "إعداد: فريق Zelvani. للتواصل: فريق Zelvani.";
+
+constexpr ui::FormDefinition kDefinition = [] {
+    ui::FormDefinition definition = ui::defineForm(kLayout);
+    definition.pictureWords = kCredits;
+    definition.closesOnEscape = true;
+    return definition;
+}();
 
 }  // namespace
 

@@ -50,7 +50,7 @@ void run(ui::Form& form, const ProductArea& rule)
     const double area = numeric::checkedProduct(first, second);
     const QString line = fromUtf8(numeric::resultLine(rule.prefix, area));
     form.setCaption(rule.result, line);
-    form.announce(line);
+    form.announce(rule.spokenPrefix.empty() ? line : fromUtf8(numeric::resultLine(rule.spokenPrefix, area)));
 }
 
 // The half is taken of the product as its box shows it, not of the product in

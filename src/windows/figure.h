@@ -23,6 +23,7 @@ struct ProductArea {
     ui::BoxControl first, second;  // read in this order
     ui::LabelControl result;
     std::string_view prefix;  // UTF-8
+    std::string_view spokenPrefix = {};  // what a screen reader is told instead, where the prefix misleads a voice
 };
 
 // Area = first diagonal × second diagonal ÷ 2, in two boxes: the product, then its half.

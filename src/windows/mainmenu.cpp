@@ -67,7 +67,14 @@ constexpr ui::ClickBinding kClicks[] = {
     {"Command6", &exitProgram},
 };
 
-constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks);
+// What the program is for, told after the window's title.
+constexpr ui::LabelControl kDescription = ui::labelIn(kControls, "Label2");
+
+constexpr ui::FormDefinition kDefinition = [] {
+    ui::FormDefinition definition = ui::defineForm(kLayout, kClicks);
+    definition.description = &kDescription;
+    return definition;
+}();
 
 }  // namespace
 

@@ -110,7 +110,8 @@ constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
 constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
-// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+// What a screen reader says for each box, the formula words a sighted pupil
+// reads above it, and for each calculator's buttons, which calculator they run.
 constexpr ui::SpokenName kSpokenNames[] = {
     {"Text4", "المساحة: طول القاعدة"},
     {"Text5", "المساحة: طول الارتفاع"},
@@ -118,12 +119,16 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text8", "المحيط: طول الضلع الأصغر"},
     {"Text10(0)", "المحيط: العدد 2"},
     {"Text10(1)", "المحيط: العدد 2"},
-    {"Text6", "المحيط: الضلع الأكبر + الضلع الأصغر"},
+    {"Text6", "المحيط: الضلع الأكبر زائد الضلع الأصغر"},
     {"Text9", "المحيط: الناتج"},
     {"Text1", "الضلع الأصغر"},
     {"Text2(0)", "الضلع الأكبر"},
     {"Text3", "الإرتفاع"},
     {"Text2(1)", "القاعدة"},
+    {"Command2", "موافق، المساحة"},
+    {"Command3", "مسح، المساحة"},
+    {"Command4", "موافق، المحيط"},
+    {"Command5", "مسح، المحيط"},
 };
 
 // The drawing in words: its vertices, and what the fact boxes beside it say of its sides.
@@ -135,11 +140,15 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label9(0)"), ui::boxIn(kControls, "Text3")},
     {ui::labelIn(kControls, "Label9(1)"), ui::boxIn(kControls, "Text2(1)")},
 };
+// The foot of the height, on the base.
+constexpr ui::DrawingFacts::Point kFoot[] = {{ui::labelIn(kControls, "Label5(4)"), "ينزل الإرتفاع من الرأس باء إلى القاعدة في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kFoot,
     .facts = kFacts,
+    .didYouKnow = ui::labelIn(kControls, "Label17"),
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

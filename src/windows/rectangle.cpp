@@ -106,7 +106,8 @@ constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
 constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
-// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+// What a screen reader says for each box, the formula words a sighted pupil
+// reads above it, and for each calculator's buttons, which calculator they run.
 constexpr ui::SpokenName kSpokenNames[] = {
     {"Text4", "المساحة: الطول"},
     {"Text5", "المساحة: العرض"},
@@ -114,12 +115,16 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text8", "المحيط: العرض"},
     {"Text10(0)", "المحيط: العدد 2"},
     {"Text10(1)", "المحيط: العدد 2"},
-    {"Text6", "المحيط: الطول + العرض"},
+    {"Text6", "المحيط: الطول زائد العرض"},
     {"Text9", "المحيط: الناتج"},
     {"Text1", "الضلعان المساويان لعرضه"},
     {"Text2", "الضلعان المساويان لطوله"},
     {"Text3", "قطراه"},
     {"Text11", "هل تعلم؟؟"},
+    {"Command2", "موافق، المساحة"},
+    {"Command3", "مسح، المساحة"},
+    {"Command4", "موافق، المحيط"},
+    {"Command5", "مسح، المحيط"},
 };
 
 // The drawing in words: its vertices, and what the fact boxes beside it say of its sides.
@@ -130,13 +135,14 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label8"), ui::boxIn(kControls, "Text2")},
     {ui::labelIn(kControls, "Label9"), ui::boxIn(kControls, "Text3")},
 };
-constexpr ui::LabelControl kCentre = ui::labelIn(kControls, "Label6");
+constexpr ui::DrawingFacts::Point kCentre[] = {{ui::labelIn(kControls, "Label6"), "يتقاطع القطران في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kCentre,
     .facts = kFacts,
-    .centre = &kCentre,
+    .didYouKnow = ui::boxIn(kControls, "Text11"),
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

@@ -107,7 +107,8 @@ constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
 constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
-// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+// What a screen reader says for each box, the formula words a sighted pupil
+// reads above it, and for each calculator's buttons, which calculator they run.
 constexpr ui::SpokenName kSpokenNames[] = {
     {"Text4", "المساحة: طول القطر الأول"},
     {"Text5", "المساحة: طول القطر الثاني"},
@@ -118,6 +119,10 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text9", "المحيط: الناتج"},
     {"Text1", "طول القطر الأول"},
     {"Text2", "طول القطر الثاني"},
+    {"Command2", "موافق، المساحة"},
+    {"Command3", "مسح، المساحة"},
+    {"Command4", "موافق، المحيط"},
+    {"Command5", "مسح، المحيط"},
 };
 
 // The drawing in words: its vertices, and what the fact boxes beside it say of its sides.
@@ -127,13 +132,14 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label7"), ui::boxIn(kControls, "Text1")},
     {ui::labelIn(kControls, "Label8"), ui::boxIn(kControls, "Text2")},
 };
-constexpr ui::LabelControl kCentre = ui::labelIn(kControls, "Label6");
+constexpr ui::DrawingFacts::Point kCentre[] = {{ui::labelIn(kControls, "Label6"), "يتقاطع القطران في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kCentre,
     .facts = kFacts,
-    .centre = &kCentre,
+    .didYouKnow = ui::labelIn(kControls, "Label1"),
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

@@ -85,8 +85,10 @@ constexpr auto kPerimeterSide = ui::boxIn(kControls, "Text7");
 constexpr auto kPerimeterResult = ui::boxIn(kControls, "Text6");
 
 // The two side boxes are not compared: whatever is typed is multiplied. Not a
-// typo: this prefix runs its first two words together.
-constexpr figure::ProductArea kArea{kAreaFirstSide, kAreaSecondSide, kAreaResult, "مساحةالمربع تساوي:"};
+// typo: this prefix runs its first two words together. A voice would read
+// them as one garbled word, so a screen reader is told them apart.
+constexpr figure::ProductArea kArea{
+    kAreaFirstSide, kAreaSecondSide, kAreaResult, "مساحةالمربع تساوي:", "مساحة المربع تساوي:"};
 constexpr ui::AnyControl kAreaControls[] = {kAreaResult, kAreaFirstSide, kAreaSecondSide};
 constexpr figure::Clear kClearArea{kAreaControls};
 
@@ -96,7 +98,8 @@ constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
 constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
 
-// What a screen reader says for each box: the formula words a sighted pupil reads above it.
+// What a screen reader says for each box, the formula words a sighted pupil
+// reads above it, and for each calculator's buttons, which calculator they run.
 constexpr ui::SpokenName kSpokenNames[] = {
     {"Text4", "المساحة: طول الضلع"},
     {"Text5", "المساحة: طول الضلع مرة ثانية"},
@@ -107,6 +110,10 @@ constexpr ui::SpokenName kSpokenNames[] = {
     {"Text2", "الضلعان المساويان لطوله"},
     {"Text3", "قطراه"},
     {"Text11", "هل تعلم؟؟"},
+    {"Command2", "موافق، المساحة"},
+    {"Command3", "مسح، المساحة"},
+    {"Command4", "موافق، المحيط"},
+    {"Command5", "مسح، المحيط"},
 };
 
 // The drawing in words: its vertices, and what the fact boxes beside it say of its sides.
@@ -117,13 +124,14 @@ constexpr ui::DrawingFacts::Fact kFacts[] = {
     {ui::labelIn(kControls, "Label8"), ui::boxIn(kControls, "Text2")},
     {ui::labelIn(kControls, "Label9"), ui::boxIn(kControls, "Text3")},
 };
-constexpr ui::LabelControl kCentre = ui::labelIn(kControls, "Label6");
+constexpr ui::DrawingFacts::Point kCentre[] = {{ui::labelIn(kControls, "Label6"), "يتقاطع القطران في"}};
 constexpr ui::DrawingFacts kDrawing{
     .definition = ui::labelIn(kControls, "Label12"),
     .shows = ui::labelIn(kControls, "Label16"),
     .vertices = kVertices,
+    .points = kCentre,
     .facts = kFacts,
-    .centre = &kCentre,
+    .didYouKnow = ui::boxIn(kControls, "Text11"),
 };
 
 constexpr ui::FormDefinition kDefinition = ui::defineForm(kLayout, kClicks, kSpokenNames, &kDrawing);

@@ -73,7 +73,7 @@ FIGURES = [
         area=Calculator(inputs={"المساحة: الطول": "5", "المساحة: العرض": "3"},
                         result_label="مساحة المستطيل تساوي: 15"),
         perimeter=Calculator(inputs={"المحيط: الطول": "4", "المحيط: العرض": "3"},
-                             result_boxes={"المحيط: الطول + العرض": "7", "المحيط: الناتج": "14"}),
+                             result_boxes={"المحيط: الطول زائد العرض": "7", "المحيط: الناتج": "14"}),
     ),
     Figure(
         button="المربع",
@@ -97,7 +97,7 @@ FIGURES = [
         area=Calculator(inputs={"المساحة: طول القاعدة": "5", "المساحة: طول الارتفاع": "3"},
                         result_label="مساحة متوازي الأضلاع تساوي: 15"),
         perimeter=Calculator(inputs={"المحيط: طول الضلع الأكبر": "4", "المحيط: طول الضلع الأصغر": "3"},
-                             result_boxes={"المحيط: الضلع الأكبر + الضلع الأصغر": "7",
+                             result_boxes={"المحيط: الضلع الأكبر زائد الضلع الأصغر": "7",
                                            "المحيط: الناتج": "14"}),
     ),
 ]
@@ -264,10 +264,13 @@ def on_screen(node):
 
 
 def calculator_buttons(win, caption):
-    """The OK (or clear) buttons from top to bottom: the area calculator's comes first."""
-    buttons = sorted(find_all(win, pyatspi.ROLE_PUSH_BUTTON, caption), key=top_of)
-    if len(buttons) != 2:
-        raise WalkFailure(f"expected two {caption!r} buttons, found {len(buttons)}")
+    """The OK (or clear) buttons from top to bottom: the area calculator's comes
+    first. Each is named by its caption and the calculator it runs."""
+    buttons = sorted(find_all(win, pyatspi.ROLE_PUSH_BUTTON), key=top_of)
+    buttons = [button for button in buttons if button.name.split("،")[0] == caption]
+    names = [button.name for button in buttons]
+    if names != [f"{caption}، المساحة", f"{caption}، المحيط"]:
+        raise WalkFailure(f"expected the area's and the perimeter's {caption!r} buttons, found {names!r}")
     return buttons
 
 

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""A blind pupil's session with Orca: every figure window opened from the
-menu by keyboard, both calculators used, a clear, a fault, and back.
+"""A blind pupil's session with Orca: the program started first and the
+screen reader switched on after it, as a teacher does with Super + Alt + S;
+every figure window opened from the menu by keyboard, both calculators used,
+a result reached again by Shift + Tab, a clear, a fault, and back; then the
+about window, heard and closed with Escape.
 
 Orca runs with speech on but no speech server, so it writes every utterance
 to its debug log as "SPEECH OUTPUT: '...'" and says nothing aloud; each step
@@ -21,32 +24,41 @@ TIMEOUT = 60.0  # for anything to be said; a cold start on a loaded machine
 STEP = 2.0      # for what one key press makes Orca say
 START = time.monotonic()
 
-OK = "موافق push button"
-CLEAR = "مسح push button"
+# Each calculator's buttons say which calculator they run.
+AREA_OK = "موافق، المساحة push button"
+PERIMETER_OK = "موافق، المحيط push button"
+PERIMETER_CLEAR = "مسح، المحيط push button"
 BACK = "رجوع إلى القائمة الرئيسية push button"
+MENU_DESCRIPTION = "Zelvani وحساب أطوال"
+ABOUT_CREDITS = "إعداد: فريق Zelvani"
 # An utterance may run over several lines of the log, each further one
 # indented to line up with the first.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]| voice=)", re.S)
 
 # Each figure: its menu button, the words of its title, the box names (as
-# Orca reads them) to type into, what OK must make Orca say, and the
-# definition the drawing's description comes after.
+# Orca reads them) to type into, what OK must make Orca say, the perimeter's
+# result box and its two-digit value, the drawing's description (its vertices
+# by the letters' names), and its "did you know" fact.
 FIGURES = [
     {
         "button": "المستطيل", "title": "المستطيل",
         "area": [("المساحة: الطول text", "3"), ("المساحة: العرض text", "4")],
         "area_said": "مساحة المستطيل تساوي: 12",
         "perimeter": [("المحيط: الطول text", "5"), ("المحيط: العرض text", "2")],
-        "perimeter_said": "المحيط: الطول + العرض يساوي 7، المحيط: الناتج يساوي 14",
-        "drawing": "الشكل أعلاه يمثل مستطيل، رؤوسه أ وب وج ود",
+        "perimeter_said": "المحيط: الطول زائد العرض يساوي 7، المحيط: الناتج يساوي 14",
+        "result": ("المحيط: الناتج read only text.", "14"),
+        "drawing": "الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال",
+        "fact": "أن قطرا المستطيل متطابقان ومتقاطعان في منتصفيهما",
     },
     {
         "button": "المربع", "title": "المربع",
         "area": [("المساحة: طول الضلع text", "3"), ("المساحة: طول الضلع مرة ثانية text", "3")],
-        "area_said": "مساحةالمربع تساوي: 9",
+        "area_said": "مساحة المربع تساوي: 9",
         "perimeter": [("المحيط: طول الضلع text", "5")],
         "perimeter_said": "المحيط: الناتج يساوي 20",
-        "drawing": "الشكل أعلاه يمثل مربع، رؤوسه أ وب وج ود",
+        "result": ("المحيط: الناتج read only text.", "20"),
+        "drawing": "الشكل أعلاه يمثل مربع، رؤوسه: أَلِف، باء، جيم، دَال",
+        "fact": "قطرا المربع متعامدان ومتطابقان",
     },
     {
         "button": "المعين", "title": "المعين",
@@ -54,24 +66,33 @@ FIGURES = [
         "area_said": "المساحة: حاصل ضرب القطرين يساوي 48، المساحة: الناتج يساوي 24",
         "perimeter": [("المحيط: طول الضلع text", "5")],
         "perimeter_said": "المحيط: الناتج يساوي 20",
-        "drawing": "الشكل أعلاه يمثل معين، رؤوسه أ وب وج ود",
+        "result": ("المحيط: الناتج read only text.", "20"),
+        "drawing": "الشكل أعلاه يمثل معين، رؤوسه: أَلِف، باء، جيم، دَال",
+        "fact": "أن كل ضلعين متواجهين في المعين متوازيان",
     },
     {
         "button": "متوازي الأضلاع", "title": "متوازي الأضلاع",
         "area": [("المساحة: طول القاعدة text", "6"), ("المساحة: طول الارتفاع text", "4")],
         "area_said": "مساحة متوازي الأضلاع تساوي: 24",
         "perimeter": [("المحيط: طول الضلع الأكبر text", "6"), ("المحيط: طول الضلع الأصغر text", "3")],
-        "perimeter_said": "المحيط: الضلع الأكبر + الضلع الأصغر يساوي 9، المحيط: الناتج يساوي 18",
-        "drawing": "الشكل أعلاه يمثل متوازي أضلاع، رؤوسه أ وب وج ود",
+        "perimeter_said": "المحيط: الضلع الأكبر زائد الضلع الأصغر يساوي 9، المحيط: الناتج يساوي 18",
+        "result": ("المحيط: الناتج read only text.", "18"),
+        "drawing": "الشكل أعلاه يمثل متوازي أضلاع، رؤوسه: أَلِف، باء، جيم، دَال. "
+                   "ينزل الإرتفاع من الرأس باء إلى القاعدة في النقطة واو",
+        "fact": "أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة",
     },
 ]
 
 
 # Orca itself, but with its debug log written line by line: it opens the file
 # with Python's default buffering, and a walk that waits for each utterance
-# must read them as they come.
+# must read them as they come. And blind to other Orcas: it looks for them
+# with pgrep among all of the user's processes on the machine, then refuses
+# to start, or with --replace kills them, though each walk's Orca lives in a
+# private desktop of its own. Two walks at once (two checkouts, a shared
+# machine) would otherwise stop or kill each other's screen reader.
 ORCA_WITH_LIVE_LOG = """
-import builtins, runpy, sys
+import builtins, runpy, subprocess, sys
 sys.argv[0] = "/usr/bin/orca"
 log = sys.argv[-1]
 plain_open = builtins.open
@@ -80,6 +101,12 @@ def open_log_by_line(file, mode="r", *args, **kwargs):
         return plain_open(file, mode, buffering=1, encoding="utf-8")
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_line
+class Popen(subprocess.Popen):
+    def __init__(self, args, *rest, **options):
+        if isinstance(args, str) and args.startswith("pgrep ") and args.endswith(" -x orca"):
+            args = "true"
+        super().__init__(args, *rest, **options)
+subprocess.Popen = Popen
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
@@ -174,18 +201,30 @@ def tab_to(speech, spoken, backwards=False, limit=80):
     raise WalkFailure(f"Tab never reached {spoken!r}")
 
 
-def press_until_said(speech, expected, limit=4):
-    """Presses Space on each OK button in turn until Orca says expected."""
-    heard = []
-    for _ in range(limit):
-        tab_to(speech, OK)
-        speech.set_mark()
-        key("space")
-        try:
-            return speech.wait(repr(expected), lambda u: expected in u, STEP * 2)
-        except WalkFailure:
-            heard.extend(speech.since_mark())
-    raise WalkFailure(f"no OK button made Orca say {expected!r}; it said {heard!r}")
+def press(speech, button, expected):
+    """Tabs to the button Orca names so, presses Space, and waits for expected."""
+    tab_to(speech, button)
+    speech.set_mark()
+    key("space")
+    return speech.wait(repr(expected), lambda u: expected in u)
+
+
+def heard_whole(speech, name, value):
+    """Reaches a result box by Shift + Tab and checks that Orca says its value
+    whole after its name, with nothing after it that cuts it short: Orca told
+    of a selection while the focus moves ends on the value less its last
+    character ("14" as "1 selected")."""
+    tab_to(speech, name, backwards=True)
+    said_name = speech.wait(f"the name {name!r}", lambda u: u.strip() == name)
+    said = speech.wait(f"the value {value!r}", lambda u: u.strip().rstrip(".") == value, STEP, after=said_name)
+    time.sleep(STEP)
+    after = speech.since_mark()
+    after = after[after.index(said) + 1:]
+    for utterance in after:
+        digits = re.sub(r"\D", "", utterance)
+        if "selected" in utterance or (digits and digits != value):
+            raise WalkFailure(f"after {value!r} Orca said {utterance!r}")
+    return said
 
 
 def figure_session(speech, figure, with_fault):
@@ -195,8 +234,9 @@ def figure_session(speech, figure, with_fault):
     key("space")
     speech.wait(f"the {figure['title']!r} window's title",
                 lambda u: u.strip().endswith("frame.") and figure["title"] in u)
-    speech.wait_for(figure["drawing"])
-    step(f"{figure['title']}: title and drawing spoken")
+    drawing = speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u)
+    speech.wait(repr(figure["fact"]), lambda u: figure["fact"] in u)
+    step(f"{figure['title']}: title, drawing and fact spoken")
 
     for box, digits in figure["area"] + figure["perimeter"]:
         tab_to(speech, box)
@@ -207,14 +247,13 @@ def figure_session(speech, figure, with_fault):
     key("Return")
     speech.wait_for(figure["perimeter_said"])
     step(f"{figure['title']}: Enter in a box spoken as its OK")
-    press_until_said(speech, figure["area_said"])
-    press_until_said(speech, figure["perimeter_said"])
-    step(f"{figure['title']}: both results spoken")
+    press(speech, AREA_OK, figure["area_said"])
+    press(speech, PERIMETER_OK, figure["perimeter_said"])
+    step(f"{figure['title']}: both results spoken, each by its own OK")
+    said = heard_whole(speech, *figure["result"])
+    step(f"{figure['title']}: the result reached by Shift + Tab, said whole as {said!r}")
 
-    tab_to(speech, CLEAR)
-    speech.set_mark()
-    key("Return")
-    speech.wait_for("تم المسح")
+    press(speech, PERIMETER_CLEAR, "تم المسح")
     step(f"{figure['title']}: the clear confirmed")
 
     if with_fault:
@@ -222,17 +261,10 @@ def figure_session(speech, figure, with_fault):
         box = figure["perimeter"][-1][0]
         tab_to(speech, box)
         type_digits("abc")
+        tab_to(speech, PERIMETER_OK)
         speech.set_mark()
-        for _ in range(4):
-            tab_to(speech, OK)
-            key("space")
-            try:
-                alert = speech.wait("the failure report as an alert", lambda u: u.startswith("alert "), STEP * 2)
-                break
-            except WalkFailure:
-                continue
-        else:
-            raise WalkFailure(f"no alert after a letter in {box!r}: {speech.since_mark()!r}")
+        key("space")
+        alert = speech.wait("the failure report as an alert", lambda u: u.startswith("alert "))
         reason = speech.wait("the report's words", lambda u: "عدم تطابق النوع" in u, after=alert)
         button = speech.wait("the alert's button", lambda u: u.strip().endswith("push button."), after=reason)
         for said in (alert, reason, button):
@@ -252,10 +284,39 @@ def figure_session(speech, figure, with_fault):
 
 
 def menu_is_back(speech):
-    """Waits for a new menu's title and its first button, which has the focus:
-    a Tab pressed before that button is named would be taken for another's."""
+    """Waits for a new menu's title, its first button, which has the focus, and
+    its description: a Tab pressed before that button is named would be taken
+    for another's."""
     title = speech.wait("the menu's title", lambda u: u.strip() == "Zelvani frame.")
     speech.wait("the menu's first button", lambda u: u.strip() == "المستطيل push button.", after=title)
+    speech.wait("the menu's description", lambda u: MENU_DESCRIPTION in u, after=title)
+
+
+def about_session(speech):
+    """The about window tells its credits when it opens, and Escape closes it."""
+    tab_to(speech, "حول البرنامج push button")
+    speech.set_mark()
+    key("space")
+    title = speech.wait("the about window's title", lambda u: u.strip() == "حول البرنامج frame.")
+    credits = speech.wait("the credits", lambda u: ABOUT_CREDITS in u, after=title)
+    step(f"about: the credits spoken as {credits!r}")
+    speech.set_mark()
+    key("Escape")
+    speech.wait("the menu again", lambda u: u.strip() == "Zelvani frame.")
+    step("about: closed by Escape, back at the menu")
+
+
+def wait_for_window(name):
+    """Waits until a top-level window of that title is on the display."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+                               capture_output=True, text=True)
+        if found.stdout.strip():
+            return
+        if time.monotonic() > deadline:
+            raise WalkFailure(f"no window {name!r} on the display within {TIMEOUT:g} s")
+        time.sleep(0.05)
 
 
 def wait_for_window_manager():
@@ -284,23 +345,37 @@ def main():
         # A window mapped before the window manager runs is never activated,
         # and Orca announces a window only when it is.
         wait_for_window_manager()
+        # The program first, with the reader's key off and nothing in its
+        # environment that asks for accessibility: it must be found anyway
+        # by a screen reader started after it.
+        program_environment = {name: value for name, value in environment.items()
+                               if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications",
+                        "screen-reader-enabled", "false"], env=environment, check=True)
+        started.append(subprocess.Popen([program], env=program_environment))
+        wait_for_window("Zelvani")
+        step("the program runs; now the screen reader is switched on")
+
         subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications",
                         "screen-reader-enabled", "true"], env=environment, check=True)
-        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--replace", "--debug-file", log],
+        step("the reader's key is on; Orca starts")
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--debug-file", log],
                                 env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started.append(orca)
         speech = Speech(log)
         speech.wait_for("Screen reader on")
         step("Orca is listening")
 
-        program_environment = dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        started.append(subprocess.Popen([program], env=program_environment))
-        menu_is_back(speech)
-        step("the menu is spoken")
+        # The menu was open before Orca: a key press shows that Orca finds it.
+        speech.set_mark()
+        key("Tab")
+        speech.wait("a menu button", lambda u: u.strip().endswith("push button."))
+        step("the menu is found and spoken")
 
         for figure in FIGURES:
             figure_session(speech, figure, with_fault=figure is FIGURES[0])
         step("every figure window walked")
+        about_session(speech)
         return 0
     except WalkFailure as failure:
         print(f"FAILED: {failure}", flush=True)

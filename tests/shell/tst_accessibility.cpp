@@ -8,13 +8,16 @@
 #include "support/controls.h"
 #include "support/session.h"
 #include "ui/accessibility.h"
+#include "ui/spoken.h"
 #include "windows/windows.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,12 +60,21 @@ private slots:
         QAccessible::setActive(true);
     }
     void windows_data();
+    void figureRows();
     void everyControlIsNamed_data() { windows_data(); }
     void everyControlIsNamed();
     void labelsAppearWhenAScreenReaderStarts_data() { windows_data(); }
     void labelsAppearWhenAScreenReaderStarts();
     void drawingIsDescribedAfterTheDefinition_data();
     void drawingIsDescribedAfterTheDefinition();
+    void lettersAreSaidAsLetters_data() { figureRows(); }
+    void lettersAreSaidAsLetters();
+    void spokenNamesSayNoSigns_data() { windows_data(); }
+    void spokenNamesSayNoSigns();
+    void buttonsAreToldApart_data() { figureRows(); }
+    void buttonsAreToldApart();
+    void menuTellsItsDescription();
+    void aboutWindowTellsItsCredits();
     void resultLabelSpeaksItsNewCaption();
     void clicksAreToldToTheReader_data();
     void clicksAreToldToTheReader();
@@ -104,7 +116,10 @@ void tst_Accessibility::everyControlIsNamed()
         case ControlKind::CommandButton: {
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.widget(row.control));
             QCOMPARE(button->role(), QAccessible::Button);
-            QCOMPARE(button->text(QAccessible::Name), stored);
+            // A calculator's button says its caption, then which calculator it runs.
+            const QString spoken = button->text(QAccessible::Name);
+            QVERIFY2(spoken == stored || spoken.startsWith(stored + QStringLiteral("، ")), qPrintable(spoken));
+            QCOMPARE(static_cast<QPushButton*>(form.widget(row.control))->text(), stored);
             break;
         }
         case ControlKind::Label: {
@@ -155,18 +170,31 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition_data()
 {
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<QString>("description");
+    // The "did you know" fact told after the drawing; none where the box that
+    // holds it has the focus, and Orca has said it already.
+    QTest::addColumn<QByteArray>("fact");
     QTest::newRow("rectangle") << WindowId::Rectangle
-                               << QStringLiteral("الشكل أعلاه يمثل مستطيل، رؤوسه أ وب وج ود. عرضه: أجـ وب د. طوله: أب وج د. "
-                                                 "قطراه: أ د وب ج. يتقاطع القطران في النقطة م.");
+                               << QStringLiteral("الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                                 "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
+                                                 "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.")
+                               << ""_ba;
     QTest::newRow("square") << WindowId::Square
-                            << QStringLiteral("الشكل أعلاه يمثل مربع، رؤوسه أ وب وج ود. عرضه: أجـ وب د. طوله: أب وج د. "
-                                              "قطراه: أ د وب ج. يتقاطع القطران في النقطة م.");
+                            << QStringLiteral("الشكل أعلاه يمثل مربع، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                              "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
+                                              "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.")
+                            << "Text11"_ba;
     QTest::newRow("rhombus") << WindowId::Rhombus
-                             << QStringLiteral("الشكل أعلاه يمثل معين، رؤوسه أ وب وج ود. طول القطر الأول: أ د. "
-                                               "طول القطر الثاني: ب ج. يتقاطع القطران في النقطة م.");
+                             << QStringLiteral("الشكل أعلاه يمثل معين، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                               "يتقاطع القطران في النقطة ميم. طول القطر الأول: أَلِف دَال. "
+                                               "طول القطر الثاني: باء جيم.")
+                             << "Label1"_ba;
+    // The foot of the height, و, is introduced before the height names it.
     QTest::newRow("parallelogram") << WindowId::Parallelogram
-                                   << QStringLiteral("الشكل أعلاه يمثل متوازي أضلاع، رؤوسه أ وب وج ود. الضلع الأصغر: أجـ وب د. "
-                                                     "الضلع الأكبر: أب وج د. الإرتفاع: ب و. القاعدة: أب وج د.");
+                                   << QStringLiteral("الشكل أعلاه يمثل متوازي أضلاع، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                                     "ينزل الإرتفاع من الرأس باء إلى القاعدة في النقطة واو. "
+                                                     "الضلع الأصغر: أَلِف جيم، باء دَال. الضلع الأكبر: أَلِف باء، جيم دَال. "
+                                                     "الإرتفاع: باء واو. القاعدة: أَلِف باء، جيم دَال.")
+                                   << "Label17"_ba;
 }
 
 // The drawing is one graphic, read right after the definition, described in
@@ -175,6 +203,7 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
 {
     QFETCH(WindowId, name);
     QFETCH(QString, description);
+    QFETCH(QByteArray, fact);
     Session s;
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -197,11 +226,153 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
     QVERIFY(drawingSide.contains(graphic->rect()));
     QVERIFY(graphic->rect().width() > 100 && graphic->rect().height() > 100);
 
-    // Once the window has the focus, the reader is told the definition and the drawing.
+    // Once the window has the focus, the reader is told the definition, the drawing and the fact.
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
     const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QCOMPARE(spoken->selectedText(), form.caption("Label12").trimmed() + QStringLiteral(". ") + description);
+    QString told = form.caption("Label12").trimmed() + QStringLiteral(". ") + description;
+    if (!fact.isEmpty()) {
+        const QString factText = form.rowOf(controlNamed(fact)) >= 0 && form.widget(controlNamed(fact))
+            ? form.text(controlNamed(fact))
+            : form.caption(controlNamed(fact));
+        told += QStringLiteral(" هل تعلم؟؟ ") + factText.simplified();
+    }
+    QCOMPARE(spoken->selectedText(), told);
+}
+
+void tst_Accessibility::figureRows()
+{
+    QTest::addColumn<WindowId>("name");
+    for (WindowId figure : {WindowId::Rectangle, WindowId::Square, WindowId::Rhombus, WindowId::Parallelogram})
+        QTest::newRow(qPrintable(windowName(figure))) << figure;
+}
+
+// The drawing's letters are told by their names, so that a voice says letters
+// and not the words they spell ("ود" is "wadd", "أب" "father" to espeak-ng):
+// no word of the description is made of the drawing's letters alone, and
+// espeak-ng, the Arabic voice Orca uses on Debian, says each name as that
+// letter, in the order the drawing's letters come.
+void tst_Accessibility::lettersAreSaidAsLetters()
+{
+    QFETCH(WindowId, name);
+    // Each letter the drawings use, with the sounds espeak-ng gives its name.
+    const QHash<QChar, QString> kSounds{
+        {u'أ', u"?'alif"_s},
+        {u'ب', u"b'a:?"_s},
+        {u'ج', u"dZ'i:m"_s},
+        {u'د', u"d'a:l"_s},
+        {u'م', u"m'i:m"_s},
+        {u'و', u"w'a:w"_s},
+    };
+    Session s;
+    ui::Form& form = s.open(name);
+    auto* drawing = form.findChild<QWidget*>(QStringLiteral("drawing"));
+    QVERIFY(drawing);
+    const QString description = drawing->accessibleDescription();
+
+    QString drawn;  // the letters of the drawing's corners and points
+    for (const ui::ControlRow& row : form.layout().controls) {
+        const QString caption = fromUtf8(row.text).trimmed();
+        if (row.kind == ControlKind::Label && caption.size() == 1 && kSounds.contains(caption.front()))
+            drawn += caption;
+    }
+    QVERIFY(drawn.size() >= 4);
+    const QStringList words = description.split(QRegularExpression(u"[\\s،.:]+"_s), Qt::SkipEmptyParts);
+    QStringList names;  // the letter names, in the order told
+    for (const QString& word : words) {
+        const bool onlyDrawnLetters = std::all_of(word.begin(), word.end(), [&](QChar c) { return drawn.contains(c) || c == u'ـ'; });
+        QVERIFY2(!onlyDrawnLetters, qPrintable(u"a letter said as a word: "_s + word));
+        for (QChar letter : kSounds.keys())
+            if (word == ui::letterName(letter))
+                names << kSounds[letter];
+    }
+    for (QChar letter : drawn)
+        QVERIFY2(description.contains(ui::letterName(letter)), qPrintable(ui::letterName(letter)));
+
+    QProcess espeak;
+    espeak.start(u"espeak-ng"_s, {u"-v"_s, u"ar"_s, u"-x"_s, u"-q"_s, description});
+    QVERIFY2(espeak.waitForFinished(30000) && espeak.exitCode() == 0,
+        "espeak-ng -v ar must run: it is among the test packages in scripts/common.sh");
+    const QString sounds = QString::fromUtf8(espeak.readAllStandardOutput());
+    qsizetype from = 0;
+    for (const QString& sound : names) {
+        const qsizetype at = sounds.indexOf(sound, from);
+        QVERIFY2(at >= 0, qPrintable(u"espeak-ng did not say "_s + sound + u" where expected in: "_s + sounds.mid(from)));
+        from = at + sound.size();
+    }
+}
+
+// A voice reads "+" in English and "×" not at all: the names a screen reader
+// is given for boxes and buttons, and the drawing, say them in words. (A
+// label's stand-in says what the label shows.)
+void tst_Accessibility::spokenNamesSayNoSigns()
+{
+    QFETCH(WindowId, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (qobject_cast<const ui::LabelStandIn*>(widget))
+            continue;
+        const QString spoken = widget->accessibleName() + widget->accessibleDescription();
+        QVERIFY2(!spoken.contains(u'+') && !spoken.contains(u'×'), qPrintable(spoken));
+    }
+}
+
+// Each window has two "موافق" and two "مسح"; a pupil who hears one must know
+// which calculator it runs.
+void tst_Accessibility::buttonsAreToldApart()
+{
+    QFETCH(WindowId, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    const auto spoken = [&](const char* button) {
+        return QAccessible::queryAccessibleInterface(form.widget(controlNamed(button)))->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("Command2"), QStringLiteral("موافق، المساحة"));
+    QCOMPARE(spoken("Command3"), QStringLiteral("مسح، المساحة"));
+    QCOMPARE(spoken("Command4"), QStringLiteral("موافق، المحيط"));
+    QCOMPARE(spoken("Command5"), QStringLiteral("مسح، المحيط"));
+    QCOMPARE(spoken("Command1"), QStringLiteral("رجوع إلى القائمة الرئيسية"));
+}
+
+// The menu says what the program is for after its title, as a sighted pupil
+// reads it over the picture; the focus stays on the first button.
+void tst_Accessibility::menuTellsItsDescription()
+{
+    Session s;
+    ui::Form& menu = s.open(WindowId::Menu);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QWidget* first = menu.widget("Command1");
+    QTRY_VERIFY(first->findChild<QLineEdit*>(QStringLiteral("spoken")));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("spoken"))->selectedText(),
+        QStringLiteral("برنامج Zelvani وحساب أطوال أضلاعها ومساحتها ومحيطها"));
+}
+
+// The about window has no control: its picture takes the focus, named by the
+// credits drawn in it, so a screen reader says them when the window opens;
+// Escape closes it as its title bar does.
+void tst_Accessibility::aboutWindowTellsItsCredits()
+{
+    Session s;
+    s.click(s.open(WindowId::Menu), "Command5");
+    ui::Form* about = s.window(WindowId::About);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == about);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(focus);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(picture->state().focused);
+    QCOMPARE(picture->text(QAccessible::Name),
+        QStringLiteral("برنامج Zelvani. لتعليم الأشكال الرباعية. الإصدار 1.0.0.0. إعداد: فريق Zelvani. للتواصل: فريق Zelvani."));
+    QCOMPARE(picture->rect().size(), about->size());
+
+    QTest::keyClick(focus, Qt::Key_Escape);
+    Session::settle();
+    QVERIFY(!s.window(WindowId::About));
+    QVERIFY(s.window(WindowId::Menu));
+    QVERIFY(!s.ended);
 }
 
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
@@ -226,7 +397,10 @@ void tst_Accessibility::clicksAreToldToTheReader_data()
     QTest::newRow("rectangle area") << WindowId::Rectangle << QByteArrayList{"Text4", "5", "Text5", "3"} << "Command2"_ba
                                     << QStringLiteral("مساحة المستطيل تساوي: 15");
     QTest::newRow("rectangle perimeter") << WindowId::Rectangle << QByteArrayList{"Text7", "5", "Text8", "3"} << "Command4"_ba
-                                         << QStringLiteral("المحيط: الطول + العرض يساوي 8، المحيط: الناتج يساوي 16");
+                                         << QStringLiteral("المحيط: الطول زائد العرض يساوي 8، المحيط: الناتج يساوي 16");
+    // The visible line runs two words together; the reader is told them apart.
+    QTest::newRow("square area") << WindowId::Square << QByteArrayList{"Text4", "2", "Text5", "3"} << "Command2"_ba
+                                 << QStringLiteral("مساحة المربع تساوي: 6");
     QTest::newRow("rhombus area") << WindowId::Rhombus << QByteArrayList{"Text4", "6", "Text5", "8"} << "Command2"_ba
                                   << QStringLiteral("المساحة: حاصل ضرب القطرين يساوي 48، المساحة: الناتج يساوي 24");
     QTest::newRow("square perimeter") << WindowId::Square << QByteArrayList{"Text7", "2.5"} << "Command4"_ba

@@ -8,6 +8,7 @@
 #include "support/session.h"
 #include "ui/box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,6 +69,9 @@ private slots:
     void enterPressesAFocusedButton_data();
     void enterPressesAFocusedButton();
     void readOnlyBoxShowsACaret();
+    void boxReachedByKey_data();
+    void boxReachedByKey();
+    void boxAttributesRunOverTheWholeText();
     void qtWordsAreArabic();
     void reportSuggestsTheRegionalSeparator_data();
     void reportSuggestsTheRegionalSeparator();
@@ -166,6 +170,81 @@ void tst_Interaction::enterPressesAFocusedButton()
 
 // A read-only box with the focus draws a caret where a click or an arrow key
 // puts it; typing there changes nothing.
+void tst_Interaction::boxReachedByKey_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("before");  // null: as the window opened
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<QByteArrayList>("keys");  // typed after the focus came: "Home", or the text
+    QTest::addColumn<QString>("selected");  // when the focus came
+    QTest::addColumn<QString>("after");
+    // Read-only boxes select nothing, so a screen reader says the value once.
+    QTest::newRow("result, Tab") << "Text9"_ba << u"14"_s << Qt::TabFocusReason << QByteArrayList{} << u""_s << u"14"_s;
+    QTest::newRow("result, Shift+Tab") << "Text9"_ba << u"14"_s << Qt::BacktabFocusReason << QByteArrayList{} << u""_s << u"14"_s;
+    QTest::newRow("fact, Tab") << "Text3"_ba << QString() << Qt::TabFocusReason << QByteArrayList{} << u""_s
+                               << u"                    أ د       ،    ب ج"_s;
+    // Typing replaces a value, as its selection shows.
+    QTest::newRow("value, Tab") << "Text7"_ba << u"5"_s << Qt::TabFocusReason << QByteArrayList{"3"} << u"5"_s << u"3"_s;
+    // The six blanks give way to what is typed, unselected.
+    QTest::newRow("blanks, Tab") << "Text7"_ba << QString() << Qt::TabFocusReason << QByteArrayList{"1", "2"} << u""_s << u"12"_s;
+    QTest::newRow("blanks, Shift+Tab") << "Text7"_ba << QString() << Qt::BacktabFocusReason << QByteArrayList{"4"} << u""_s << u"4"_s;
+    // A pupil who moves the caret first keeps them, as after a click.
+    QTest::newRow("blanks, moved first") << "Text7"_ba << QString() << Qt::TabFocusReason << QByteArrayList{"Home", "4"} << u""_s
+                                         << u"4      "_s;
+    QTest::newRow("blanks, click") << "Text7"_ba << QString() << Qt::MouseFocusReason << QByteArrayList{"4"} << u""_s
+                                   << u"      4"_s;
+}
+
+void tst_Interaction::boxReachedByKey()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QString, before);
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(QByteArrayList, keys);
+    QFETCH(QString, selected);
+    QFETCH(QString, after);
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(box)));
+    QVERIFY(edit);
+    if (!before.isNull())
+        Session::preset(form, controlNamed(box), before);
+    edit->setCursorPosition(int(edit->text().size()));
+    form.widget("Command1")->setFocus();
+    edit->setFocus(reason);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), selected);
+    for (const QByteArray& key : keys) {
+        if (key == "Home")
+            QTest::keyClick(edit, Qt::Key_Home);
+        else
+            QTest::keyClick(edit, key.front());
+    }
+    QCOMPARE(edit->text(), after);
+}
+
+// Qt's own line edit tells a screen reader of an empty run of attributes at
+// every offset; Orca 43 then reads a box's text one character short.
+void tst_Interaction::boxAttributesRunOverTheWholeText()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    Session::preset(form, "Text9", u"14"_s);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form.widget("Text9"))->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 2);
+    for (int offset : {0, 1}) {
+        int start = -1, end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 2);
+    }
+    QCOMPARE(text->text(0, 2), u"14"_s);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), u"14"_s);
+}
+
 void tst_Interaction::readOnlyBoxShowsACaret()
 {
     Session s;
