@@ -23,8 +23,10 @@
 #include "ui/form.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -142,6 +144,11 @@ int main(int argc, char* argv[])
         fail("--cycles wants a number of at least 4");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of its own, never the user's: a stored zoom would change what is measured.
+    const QTemporaryDir settings;
+    if (!settings.isValid())
+        fail("no folder for the benchmark's own settings");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
 
     QApplication application(argc, argv);
     g_qtMessages = qInstallMessageHandler(dropRaiseWarning);

@@ -48,6 +48,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -56,6 +57,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -789,6 +791,13 @@ int main(int argc, char** argv)
         return memoryChild(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--first-step-child") == 0)
         return firstStepChild(argc, argv, std::atoi(argv[2]));
+    // The zoom keys store the zoom, as a user's choice; the benchmark and the
+    // processes it starts keep theirs in a folder of their own, never among
+    // the user's settings, and start at 100 % whatever the user chose.
+    const QTemporaryDir settings;
+    if (!settings.isValid())
+        fail("no folder for the benchmark's own settings");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     int repetitions = 31;
     if (argc == 3 && std::strcmp(argv[1], "--repetitions") == 0)
         repetitions = std::max(1, std::atoi(argv[2]));

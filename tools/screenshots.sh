@@ -3,9 +3,12 @@
 # Screenshots of the six windows as a user meets them, under Xvfb and openbox,
 # for comparing a change's look before and after (ImageMagick's
 # `compare -metric AE`). Usage: tools/screenshots.sh PROGRAM OUTDIR [WxH [ZOOM]]
-# ZOOM is a step of the program's zoom in percent (125, 150, ... 300), reached
-# with Ctrl + Plus on the menu before anything else. Needs xvfb, openbox,
-# xdotool and imagemagick.
+# ZOOM is a step of the program's zoom in percent (125, 150, ... 300); the
+# program starts at it, as where a user chose it in an earlier run. A zoomed
+# window may scroll: the menu is scrolled to its top left before each click,
+# where its buttons then stand at their zoomed places, and a figure window is
+# closed from its title bar, which ends the program, to start it again for
+# the next. Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
 program=$(realpath "$1")
 out=$2
@@ -24,6 +27,10 @@ xvfb=$!
 export DISPLAY=$display
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
+# Settings of its own, never the user's, holding the zoom to start at.
+export XDG_CONFIG_HOME=$runtime/config
+mkdir -p "$XDG_CONFIG_HOME/zelvani"
+printf '[General]\nzoomPercent=%s\n' "$zoom" >"$XDG_CONFIG_HOME/zelvani/zelvani.conf"
 cleanup() { kill "${app:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; rm -rf "$runtime"; }
 trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -50,20 +57,41 @@ shot() {
     import -window root "$out/$1.png"
 }
 
-"$program" &
-app=$!
-menu=$(window Zelvani)
-for step in 125 150 175 200 250 300; do
-    [ "$step" -le "$zoom" ] || break
-    xdotool windowactivate --sync "$menu" key ctrl+plus
-done
+# Starts the program and waits for its menu.
+start() {
+    "$program" &
+    app=$!
+    menu=$(window Zelvani)
+}
+# Waits for the program to end by itself.
+ended() {
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || { wait "$app" || true; return; }; sleep 0.1; done
+    echo "the program did not end" >&2
+    exit 1
+}
+# Scrolls a window to its top left: the wheel up, and Shift + wheel down, which
+# goes on to the left. Where nothing scrolls, the wheel does nothing.
+top_left() {
+    xdotool mousemove --window "$1" 200 200
+    xdotool click --repeat 30 --delay 20 4
+    xdotool keydown shift
+    xdotool click --repeat 30 --delay 20 5
+    xdotool keyup shift
+    sleep 0.3
+}
+
+start
 shot menu
+top_left "$menu"
 click "$menu" 412 492; window 'حول البرنامج' >/dev/null; shot about
 xdotool windowactivate --sync "$(window 'حول البرنامج')" key alt+F4; sleep 0.5
-for figure in "172|rectangle|المستطيل|516" "268|square|المربع|516" "76|rhombus|المعين|516" "364|parallelogram|متوازي الأضلاع|508"; do
-    IFS='|' read -r y name title backY <<<"$figure"
-    click "$(window Zelvani)" 92 "$y"
+for figure in "172|rectangle|المستطيل" "268|square|المربع" "76|rhombus|المعين" "364|parallelogram|متوازي الأضلاع"; do
+    IFS='|' read -r y name title <<<"$figure"
+    top_left "$menu"
+    click "$menu" 92 "$y"
     form=$(window " *$title *")
     shot "$name"
-    click "$form" 76 "$backY"
+    xdotool windowactivate --sync "$form" key alt+F4
+    ended
+    [ "$name" = parallelogram ] || start
 done

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up: show the main menu maximized and run the event loop until the
 // exit button or the last closed window ends the program. The program reads
-// no arguments, settings or files of its own.
+// no arguments or files of its own; its one setting, the zoom, is read in
+// prepareApplication().
 
 #include "app/failurereport.h"
 #include "app/navigator.h"

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
 
@@ -48,9 +49,13 @@ void Navigator::show(ui::WindowId id)
         form = new ui::Form(windows::definitionOf(id), *this, m_format);
         slot(id) = form;
         form->focusFirst();
-        if (form->layout().maximized)
+        if (form->layout().maximized) {
+            // Without a window manager (a kiosk session) nothing honours the
+            // request to maximize: the window then fills the screen by its own size.
+            if (const QScreen* screen = form->screen())
+                form->setGeometry(screen->availableGeometry());
             form->showMaximized();
-        else
+        } else
             form->show();
     } else if (form->isMinimized()) {
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);

@@ -38,6 +38,8 @@ void prepareApplication()
     ui::installFontSubstitutes();
     ui::installAccessibility();
     ui::installZoomKeys();
+    // The zoom chosen in an earlier run, before the first window is built at it.
+    ui::restoreZoom();
 }
 
 numeric::NumberFormat numberFormatOf(const QLocale& locale)

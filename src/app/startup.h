@@ -16,8 +16,9 @@ namespace app {
 void prepareEnvironment();
 
 // The application-wide set-up that main() does before the first window: names,
-// style, the last-window rule left to the navigator, icon and fonts. Tests and
-// benchmarks call it too, so they run the program as it ships.
+// style, the last-window rule left to the navigator, icon, fonts and the zoom
+// chosen in an earlier run. Tests and benchmarks call it too, so they run the
+// program as it ships (with settings of their own, never the user's).
 void prepareApplication();
 
 // The separators of a locale, for the number rules; main() passes the

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTextLayout>
 #include <QTextOption>
 #include <qdrawutil.h>
@@ -34,17 +33,51 @@ Qt::Alignment horizontalAlignment(Alignment alignment)
     return Qt::AlignLeft | Qt::AlignAbsolute;
 }
 
-QPixmap pictureFromResource(std::string_view path)
+// The densities a picture is drawn at (tools/drawresources): "menu.jpg",
+// "menu@2x.jpg", "menu@3x.jpg".
+constexpr int kPictureDensities = 3;
+
+// The density of a picture that draws it sharply at a zoom and on a screen
+// of that pixel ratio: the least one that needs no stretching, or the finest.
+int pictureDensityFor(int zoomPercent, qreal devicePixelRatio)
 {
-    // Decoding the 800 x 600 picture costs more than the rest of a menu; a new
-    // menu after every back button reuses the decoded one.
-    const QString key = fromUtf8(path);
+    const qreal needed = zoomPercent / 100.0 * devicePixelRatio;
+    for (int density = 1; density < kPictureDensities; ++density)
+        if (density >= needed - 0.01)
+            return density;
+    return kPictureDensities;
+}
+
+struct KeptPicture {
+    int density = 0;
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap.load(key);
-        QPixmapCache::insert(key, pixmap);
+};
+std::map<std::string_view, KeptPicture>& keptPictures()
+{
+    static auto* pictures = [] {
+        auto* map = new std::map<std::string_view, KeptPicture>;
+        qAddPostRoutine([] { keptPictures().clear(); });
+        return map;
+    }();
+    return *pictures;
+}
+
+// A picture drawn at a density, with that density as its pixel ratio, so that
+// its size stays the one at 100 %. Decoding the 800 x 600 picture costs more
+// than the rest of a menu; a new menu after every back button reuses the
+// decoded one. One density per picture is kept, the one last asked for: the
+// zoom changes seldom, and the menu's at three times takes 16 MiB.
+QPixmap pictureFromResource(std::string_view path, int density)
+{
+    KeptPicture& picture = keptPictures()[path];
+    if (picture.density != density || picture.pixmap.isNull()) {
+        QString file = QString::fromUtf8(path.data(), qsizetype(path.size()));
+        if (density > 1)
+            file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+        picture = {density, QPixmap(file)};
+        picture.pixmap.setDevicePixelRatio(density);
     }
-    return pixmap;
+    return picture.pixmap;
 }
 
 // Laid-out stored captions, by what the row says (caption, font, alignment,
@@ -131,8 +164,6 @@ Canvas::Canvas(const WindowLayout& layout, const std::vector<QString>& captions,
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted here, so Qt need not clear the window behind it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (!layout.picture.empty())
-        m_picture = pictureFromResource(layout.picture);
 }
 
 Canvas::~Canvas() = default;
@@ -155,20 +186,26 @@ void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    if (!m_layout.picture.empty()) {
+        const int density = pictureDensityFor(m_scale.percent, devicePixelRatio());
+        if (m_picture.isNull() || m_picture.devicePixelRatio() != density)
+            m_picture = pictureFromResource(m_layout.picture, density);
+    }
     // A picture without transparency hides what it stands on: fill only around it.
     QRegion background(rect());
     // Zoomed with the rest, as on a finer screen.
-    const QRect picture(0, 0, m_scale.length(m_picture.width()), m_scale.length(m_picture.height()));
-    if (!m_picture.isNull() && !m_picture.hasAlphaChannel() && m_picture.devicePixelRatio() == 1.0)
+    const QSize pictureSize = m_picture.deviceIndependentSize().toSize();
+    const QRect picture(0, 0, m_scale.length(pictureSize.width()), m_scale.length(pictureSize.height()));
+    if (!m_picture.isNull() && !m_picture.hasAlphaChannel())
         background -= picture;
     for (const QRect& part : background)
         painter.fillRect(part, systemColour(SystemColour::ButtonFace));
     if (!m_picture.isNull()) {
-        // Its own size is in logical pixels: on a scaled screen or zoomed Qt
-        // stretches it, and without this hint doubles its pixels into blocks.
+        // Drawn at the density the zoom and the screen need, it is stretched
+        // only between two densities, and shrunk rather than enlarged; without
+        // this hint Qt would do that by dropping or doubling pixels.
         // Stretched at every paint rather than kept stretched: a paint
-        // covers the window at most, and a kept copy at 300 % would take
-        // 16 MiB for the menu's picture.
+        // covers the window at most, and a kept copy would take as much again.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(picture, m_picture);  // never tiled
     }

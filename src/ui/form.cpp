@@ -5,6 +5,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/scrolling.h"
 #include "ui/texts.h"
 #include "ui/zoom.h"
 
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <algorithm>
 #include <functional>
@@ -109,6 +111,7 @@ void Form::build(const FormDefinition& definition)
     m_widgets.assign(rows.size(), nullptr);
     installAccessibility();
     m_canvas = new Canvas(m_layout, m_captions, this);
+    m_scroller = new WindowScroller(*this, *m_canvas, [this] { return contentSize(zoomPercent()); });
 
     // In stored order, which is the order screen readers and the stacking meet them in.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -131,15 +134,15 @@ void Form::build(const FormDefinition& definition)
     if (m_layout.left >= 0)
         setGeometry(m_scale.unzoomed().px(m_layout.left), m_scale.unzoomed().px(m_layout.top),
             m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
-    else
-        resizeToLayout();
-    m_canvas->setGeometry(rect());
+    resizeToLayout();
     m_canvas->lower();
     m_canvas->relayout(m_scale);
     m_presentation = std::make_unique<WindowPresentation>(*this,
         WindowPresentation::Contents{rows, m_captions, m_widgets, definition.spokenNames, definition.drawing,
             definition.description, definition.pictureWords},
         m_scale);
+    // Every child stands where its row says; the scroll, where the window needs one, comes now.
+    m_scroller->resized();
 }
 
 QWidget* Form::addBox(const ControlRow& row)
@@ -226,14 +229,22 @@ void Form::orderTabs()
 
 void Form::screenReaderStarted()
 {
-    if (!m_unloading)  // on its way out; nobody will read it
-        m_presentation->addStandIns(m_scale);
+    if (m_unloading)
+        return;  // on its way out; nobody will read it
+    // Stand-ins go where their rows say, as the controls were put.
+    m_scroller->placeChildren([this] { m_presentation->addStandIns(m_scale); });
 }
 
 void Form::relayout()
 {
     if (m_unloading)
         return;
+    m_scroller->placeChildren([this] { relayoutUnscrolled(); });
+    m_scroller->rescaled();
+}
+
+void Form::relayoutUnscrolled()
+{
     m_scale = currentScale();
     const auto& rows = m_layout.controls;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -247,19 +258,57 @@ void Form::relayout()
     m_canvas->relayout(m_scale);
 }
 
+QSize Form::contentSize(int zoomPercent) const
+{
+    // The picture is cut where the window cuts it at 100 %: zoomed, as on a
+    // finer screen, no less of it shows and no more. A maximized window shows
+    // as much as its room, another its client area.
+    const Scale scale{m_scale.dpi, zoomPercent};
+    const QSize backdrop = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
+        ? size() * zoomPercent / 100
+        : QSize(scale.px(m_layout.clientWidth), scale.px(m_layout.clientHeight));
+    return ui::contentSize(m_layout, scale, backdrop);
+}
+
 void Form::resizeToLayout()
 {
     // Resizing a maximized window would take it out of that state on some
     // desktops; the size it is restored to follows the zoom when it is restored.
     m_resizeWhenRestored = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!m_resizeWhenRestored)
-        resize(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
+    if (m_resizeWhenRestored)
+        return;
+    // No larger than the screen's free area: what does not fit scrolls.
+    QSize size(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+    resize(size);
+    keepOnScreen();
+}
+
+void Form::keepOnScreen()
+{
+    // A window zoomed past its screen's edge moves back onto the screen, as
+    // far as the screen's free area allows.
+    const QScreen* screen = this->screen();
+    if (!screen || !isWindow())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size() + size();
+    const QPoint at(std::max(room.left(), std::min(x(), room.x() + room.width() - frame.width())),
+        std::max(room.top(), std::min(y(), room.y() + room.height() - frame.height())));
+    if (at != pos())
+        move(at);
 }
 
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && m_resizeWhenRestored)
+    if (event->type() != QEvent::WindowStateChange || isMinimized())
+        return;
+    // A window shown maximized is given the screen's size as its normal one
+    // too, for a session that maximizes nothing; restored, it takes the layout's.
+    const auto oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (m_resizeWhenRestored || (oldState & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resizeToLayout();
 }
 
@@ -353,8 +402,9 @@ QString Form::spokenText(BoxControl box) const
 
 void Form::resizeEvent(QResizeEvent*)
 {
-    // Only the drawn layer follows the window; no control moves.
-    m_canvas->setGeometry(rect());
+    // Only the drawn layer and the scroll follow the window; no control moves
+    // but by scrolling.
+    m_scroller->resized();
 }
 
 void Form::dispose()

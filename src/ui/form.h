@@ -27,6 +27,7 @@ namespace ui {
 
 class Form;
 class Canvas;
+class WindowScroller;
 
 using ClickHandler = void (*)(Form& form, int index);
 
@@ -112,6 +113,12 @@ public:
     // What the window is laid out at: its screen's dpi and the program's zoom.
     Scale scale() const { return m_scale; }
 
+    // What the window shows at a zoom, from its top-left corner: beyond that
+    // size its room scrolls (ui/scrolling.h).
+    QSize contentSize(int zoomPercent) const;
+    // The scrolling of a window zoomed beyond its room.
+    WindowScroller& scroller() const { return *m_scroller; }
+
     // Lays the window out again at the program's zoom: every control's
     // rectangle and font, the drawn layer and the client size. What the
     // pupil typed, selected and focused stays.
@@ -148,6 +155,9 @@ private:
     // The client size of the layout at the zoom, unless the window fills the
     // screen; then it takes that size when it stops filling it.
     void resizeToLayout();
+    void keepOnScreen();
+    // Where the rows say, with nothing scrolled (see WindowScroller).
+    void relayoutUnscrolled();
     // The row of a control of this window's table, checked where asserts are on.
     std::size_t rowOf(AnyControl control, ControlKind kind) const;
     void setCaption(std::size_t row, const QString& caption);
@@ -157,6 +167,7 @@ private:
     numeric::NumberFormat m_numberFormat;
     Scale m_scale;
     Canvas* m_canvas = nullptr;
+    WindowScroller* m_scroller = nullptr;
     std::vector<QString> m_captions;  // one per row; used by labels
     std::vector<QWidget*> m_widgets;  // one per row; text boxes and buttons only
     QWidget* m_firstInTabOrder = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/zoom.h"
 
+#include "ui/form.h"
 #include "ui/geometry.h"
 #include "ui/openwindows.h"
 
@@ -8,6 +9,8 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QSettings>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -42,23 +45,57 @@ void zoomApplicationFont(int percent)
     QApplication::setFont(font);
 }
 
+int stepAfter(int percent)
+{
+    const auto next = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), percent);
+    return next != std::end(kZoomSteps) ? *next : percent;
+}
+
+int stepBefore(int percent)
+{
+    const auto at = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), percent);
+    return at != std::begin(kZoomSteps) ? *(at - 1) : percent;
+}
+
+bool isStep(int percent)
+{
+    return std::find(std::begin(kZoomSteps), std::end(kZoomSteps), percent) != std::end(kZoomSteps);
+}
+
+// The program's window a widget belongs to; for one of Qt's own (a failure
+// report), the program's window it stands over.
+const Form* formAround(const QWidget* widget)
+{
+    for (const QWidget* window = widget->window(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        if (const auto* form = qobject_cast<const Form*>(window))
+            return form;
+    return nullptr;
+}
+
+QSettings zoomSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kSettingsName),
+        QString::fromLatin1(kSettingsName));
+}
+
 // Listens to every event the application delivers, ahead of the widget that
 // has the focus: a text box never gets to treat these keys as its own. The
 // first receiver consumes the event (often the window, before its focused
 // widget), so one press is one step.
 class ZoomKeys : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress)
-            return keyPressed(*static_cast<QKeyEvent*>(event));
+            return keyPressed(watched, *static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::Wheel)
             return wheelTurned(*static_cast<QWheelEvent*>(event));
         return false;
     }
 
 private:
-    static bool keyPressed(const QKeyEvent& key)
+    static bool keyPressed(QObject* receiver, const QKeyEvent& key)
     {
         // Shift is allowed: Plus is Shift + = on many keyboards.
         if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::ControlModifier)
@@ -66,15 +103,22 @@ private:
         switch (key.key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            zoomIn();
+            chooseZoomPercent(stepAfter(g_percent));
             return true;
         case Qt::Key_Minus:
-            zoomOut();
+            chooseZoomPercent(stepBefore(g_percent));
             return true;
         case Qt::Key_0:
         case 0x0660:  // ARABIC-INDIC DIGIT ZERO, where the layout types it
         case 0x06F0:  // EXTENDED ARABIC-INDIC DIGIT ZERO
-            setZoomPercent(kZoomSteps[0]);
+            chooseZoomPercent(kZoomSteps[0]);
+            return true;
+        case Qt::Key_9:
+        case 0x0669:  // ARABIC-INDIC DIGIT NINE
+        case 0x06F9:  // EXTENDED ARABIC-INDIC DIGIT NINE
+            if (receiver->isWidgetType())
+                if (const QWidget* window = formAround(static_cast<QWidget*>(receiver)))
+                    chooseZoomPercent(fittingZoomPercent(*window));
             return true;
         default:
             return false;
@@ -90,10 +134,12 @@ private:
         if ((delta > 0) != (m_notch > 0))
             m_notch = 0;
         m_notch += delta;
+        int percent = g_percent;
         for (; m_notch >= QWheelEvent::DefaultDeltasPerStep; m_notch -= QWheelEvent::DefaultDeltasPerStep)
-            zoomIn();
+            percent = stepAfter(percent);
         for (; m_notch <= -QWheelEvent::DefaultDeltasPerStep; m_notch += QWheelEvent::DefaultDeltasPerStep)
-            zoomOut();
+            percent = stepBefore(percent);
+        chooseZoomPercent(percent);
         return true;
     }
 
@@ -109,7 +155,7 @@ int zoomPercent()
 
 void setZoomPercent(int percent)
 {
-    Q_ASSERT(std::find(std::begin(kZoomSteps), std::end(kZoomSteps), percent) != std::end(kZoomSteps));
+    Q_ASSERT(isStep(percent));
     if (percent == g_percent)
         return;
     g_percent = percent;
@@ -120,16 +166,57 @@ void setZoomPercent(int percent)
 
 void zoomIn()
 {
-    const auto next = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), g_percent);
-    if (next != std::end(kZoomSteps))
-        setZoomPercent(*next);
+    setZoomPercent(stepAfter(g_percent));
 }
 
 void zoomOut()
 {
-    const auto at = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), g_percent);
-    if (at != std::begin(kZoomSteps))
-        setZoomPercent(*(at - 1));
+    setZoomPercent(stepBefore(g_percent));
+}
+
+void chooseZoomPercent(int percent)
+{
+    setZoomPercent(percent);
+    // Written at once: the program may be ended by the session at any moment.
+    // A settings folder that cannot be written loses the choice, not the run.
+    QSettings settings = zoomSettings();
+    settings.setValue(QString::fromLatin1(kZoomKey), percent);
+}
+
+int storedZoomPercent()
+{
+    const QSettings settings = zoomSettings();
+    if (settings.status() != QSettings::NoError)
+        return kZoomSteps[0];
+    // Only a step, written as a plain number, is taken; "200 %", "2e2" or 110 are not.
+    bool ok = false;
+    const int percent = settings.value(QString::fromLatin1(kZoomKey)).toString().toInt(&ok);
+    return ok && isStep(percent) ? percent : kZoomSteps[0];
+}
+
+void restoreZoom()
+{
+    setZoomPercent(storedZoomPercent());
+}
+
+int fittingZoomPercent(const QWidget& window)
+{
+    const auto* form = qobject_cast<const Form*>(&window);
+    const QScreen* screen = window.screen();
+    if (!form || !screen)
+        return kZoomSteps[0];
+    // A maximized window has what it takes as its room already; another has
+    // the screen's free area less the frame the desktop draws around it.
+    QSize room = window.size();
+    if (!(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        room = screen->availableGeometry().size() - (window.frameGeometry().size() - window.geometry().size());
+    int fitting = kZoomSteps[0];
+    for (const int percent : kZoomSteps) {
+        const QSize content = form->contentSize(percent);
+        if (content.width() <= room.width() && content.height() <= room.height())
+            fitting = percent;
+    }
+    return fitting;
 }
 
 void installZoomKeys()

@@ -10,6 +10,7 @@
 #include "support/controls.h"
 #include "support/session.h"
 #include "ui/appearance.h"
+#include "ui/scrolling.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
@@ -35,8 +38,9 @@ QRect doubled(const QRect& r)
 }
 
 // Every child widget of a window (boxes, buttons, the labels' stand-ins, the
-// canvas) by its name, with its rectangle and, where it draws text, the
-// pixel size of its font.
+// canvas) by its name, with its rectangle in the window's content, wherever
+// that is scrolled to, and, where it draws text, the pixel size of its font.
+// The scroll bars stand apart from the content.
 struct Placed {
     QRect rect;
     int fontPixels;
@@ -44,9 +48,11 @@ struct Placed {
 std::map<QString, Placed> childrenOf(const ui::Form& form)
 {
     std::map<QString, Placed> placed;
+    const QPoint origin = form.scroller().contentOrigin();
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        placed[child->objectName()] = {child->geometry(),
-            child->testAttribute(Qt::WA_SetFont) ? QFontInfo(child->font()).pixelSize() : 0};
+        if (!qobject_cast<const QScrollBar*>(child))
+            placed[child->objectName()] = {child->geometry().translated(-origin),
+                child->testAttribute(Qt::WA_SetFont) ? QFontInfo(child->font()).pixelSize() : 0};
     return placed;
 }
 
@@ -111,7 +117,8 @@ private slots:
     void everyWindowDoubles();
     void linesThicken_data();
     void linesThicken();
-    void pictureIsStretchedSmoothly();
+    void picturesStaySharp_data();
+    void picturesStaySharp();
     void calculationSaysTheSame_data();
     void calculationSaysTheSame();
     void keysStepFromAnyControl_data();
@@ -167,8 +174,12 @@ void tst_Zoom::everyWindowDoubles()
         ui::setZoomPercent(200);
 
     QCOMPARE(form.isMaximized(), maximized);
-    if (!maximized)
+    // No larger than the screen, where the screen is smaller (a scaled one).
+    const QSize room = form.screen()->availableGeometry().size();
+    if (!maximized && QRect(QPoint(), room).contains(QRect(form.frameGeometry().topLeft(), 2 * size)))
         QCOMPARE(form.size(), 2 * size);
+    else if (!maximized)
+        QVERIFY(form.size().width() <= room.width() && form.size().height() <= room.height());
     const std::map<QString, Placed> after = childrenOf(form);
     QCOMPARE(after.size(), before.size());
     for (const auto& [child, placed] : before) {
@@ -177,7 +188,9 @@ void tst_Zoom::everyWindowDoubles()
             QCOMPARE(zoomed.rect, doubled(placed.rect));
         QCOMPARE(zoomed.fontPixels, 2 * placed.fontPixels);
     }
-    QCOMPARE(after.at(QStringLiteral("canvas")).rect, form.rect());
+    // The drawn layer covers the view, however far it is scrolled.
+    const QRect canvas = after.at(QStringLiteral("canvas")).rect.translated(form.scroller().contentOrigin());
+    QVERIFY(canvas.contains(form.scroller().view()));
     for (std::size_t i = 0; i < rowsBefore.size(); ++i) {
         const ui::ControlRow& row = form.layout().controls[i];
         QCOMPARE(ui::pixelRect(row, form.scale()), doubled(rowsBefore[i]));
@@ -205,31 +218,65 @@ void tst_Zoom::linesThicken()
     int widths[2] = {};
     for (const int zoom : {100, 200}) {
         ui::setZoomPercent(zoom);
+        // Where the zoomed window scrolls, the line's middle is brought into view.
+        const QPoint middle(form.scale().px(row.x1()), form.scale().px((row.y1() + row.y2()) / 2));
+        form.scroller().ensureVisible(QRect(form.scroller().contentOrigin() + middle, QSize(1, 1)));
+        const QPoint at = form.scroller().contentOrigin() + middle;
         const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal ratio = image.devicePixelRatio();  // on a scaled screen too
-        widths[zoom / 200] = lineWidthAt(image, int(form.scale().px(row.x1()) * ratio),
-            int(form.scale().px((row.y1() + row.y2()) / 2) * ratio), colour.rgb());
+        widths[zoom / 200] = lineWidthAt(image, int(at.x() * ratio), int(at.y() * ratio), colour.rgb());
     }
     QVERIFY(widths[0] > 0);
     QCOMPARE(widths[1], 2 * widths[0]);
 }
 
-void tst_Zoom::pictureIsStretchedSmoothly()
+void tst_Zoom::picturesStaySharp_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 125, 150, 200, 250, 300})
+        QTest::addRow("%d %%", zoom) << zoom;
+}
+
+void tst_Zoom::picturesStaySharp()
 {
     // The about window is its picture and nothing else.
+    QFETCH(int, zoom);
     Session s;
     ui::Form& about = s.open(WindowId::About);
-    ui::setZoomPercent(200);
-    const QImage shown = about.grab().toImage();
-    // The window shows the picture's top left, as at 100 %, on a scaled screen too.
-    const QImage picture(QStringLiteral(":/about.jpg"));
-    const QSize stretched = picture.size() * 2 * shown.devicePixelRatio();
-    const QRect window(QPoint(), shown.size());
-    const QImage smooth = picture.scaled(stretched, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(window);
-    const QImage blocky = picture.scaled(stretched, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(window);
-    const double fromSmooth = meanDifference(shown, smooth), fromBlocky = meanDifference(shown, blocky);
-    QVERIFY2(fromSmooth < 2.0 && fromSmooth < fromBlocky / 2,
-        qPrintable(QStringLiteral("%1 from smooth, %2 from blocky").arg(fromSmooth).arg(fromBlocky)));
+    ui::setZoomPercent(zoom);
+    const QImage grabbed = about.grab().toImage();
+    // What the screen needs, in its own pixels: on a scaled screen, more.
+    const qreal ratio = grabbed.devicePixelRatio();
+    const QSize onScreen = QSize(about.scale().length(300), about.scale().length(200)) * ratio;
+    const qreal needed = zoom / 100.0 * ratio;
+    const int density = needed <= 1.01 ? 1 : needed <= 2.01 ? 2
+                                                            : 3;
+    const QImage drawn(density == 1 ? QStringLiteral(":/about.jpg") : QStringLiteral(":/about@%1x.jpg").arg(density));
+    QCOMPARE(drawn.size(), QSize(300, 200) * density);
+    // The window shows the picture from its top left, as at 100 %, and where
+    // it is larger than its screen, the part scrolled into view.
+    const ui::WindowScroller& scroller = about.scroller();
+    const auto inPixels = [ratio](const QRect& r) {
+        return QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
+    };
+    const QImage shown = grabbed.copy(inPixels(scroller.view()));
+    const QRect window = inPixels(scroller.view().translated(-scroller.contentOrigin()));
+    const auto scaled = [&](const QImage& picture, Qt::TransformationMode mode) {
+        return (picture.size() == onScreen ? picture : picture.scaled(onScreen, Qt::IgnoreAspectRatio, mode)).copy(window);
+    };
+    const double fromSharp = meanDifference(shown, scaled(drawn, Qt::SmoothTransformation));
+    const double fromBlocky = meanDifference(shown, scaled(drawn, Qt::FastTransformation));
+    const double fromStretched = meanDifference(shown, scaled(QImage(QStringLiteral(":/about.jpg")), Qt::SmoothTransformation));
+    const QString figures = QStringLiteral("%1 from the picture at %2 times, %3 from it blocky, %4 from it stretched")
+                                .arg(fromSharp)
+                                .arg(density)
+                                .arg(fromBlocky)
+                                .arg(fromStretched);
+    QVERIFY2(fromSharp < 2.0, qPrintable(figures));
+    if (!qFuzzyCompare(needed, qreal(density)))
+        QVERIFY2(fromSharp < fromBlocky / 2, qPrintable(figures));
+    if (density > 1)
+        QVERIFY2(fromSharp < fromStretched / 2, qPrintable(figures));
 }
 
 void tst_Zoom::calculationSaysTheSame_data()
@@ -344,6 +391,9 @@ void tst_Zoom::resetGivesBackTheWindow()
     Session s;
     ui::Form& form = s.open(name);
     form.focusFirst();
+    // Active, as a pupil meets it: on a screen where it scrolls even at
+    // 100 %, its focus is then in view.
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     const QImage before = form.grab().toImage();
     for (int step = 0; step < 4; ++step)
         QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,23 @@ void quietRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const
     g_previousHandler(type, context, message);
 }
 
+// The program stores its zoom among the user's settings. A test process
+// keeps its own in a folder made for it and gone with it, so that no test
+// reads what an earlier run or the user left, nor writes the user's; a
+// process it starts (a restart of the program) is handed the same folder.
+void useOwnSettingsFolder()
+{
+    if (!qEnvironmentVariableIsEmpty(kOwnSettingsVariable)) {
+        qputenv("XDG_CONFIG_HOME", qgetenv(kOwnSettingsVariable));
+        return;
+    }
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no folder for the test's own settings: %s", qPrintable(folder.errorString()));
+    qputenv(kOwnSettingsVariable, QFile::encodeName(folder.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+}
+
 // The same application set-up as main(), once per test process.
 void prepareTestApplication()
 {
@@ -31,6 +49,7 @@ void prepareTestApplication()
         return;
     prepared = true;
     g_previousHandler = qInstallMessageHandler(&quietRaiseWarnings);
+    useOwnSettingsFolder();
     app::prepareApplication();
 }
 

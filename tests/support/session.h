@@ -19,6 +19,11 @@
 inline constexpr numeric::NumberFormat kPeriodFormat{u'.', u','};
 inline constexpr numeric::NumberFormat kCommaFormat{u',', u'.'};
 
+// Names the folder that holds a test process's own settings (its
+// XDG_CONFIG_HOME), made when the first session starts; a process started
+// with it set keeps that folder.
+inline constexpr char kOwnSettingsVariable[] = "ZELVANI_TEST_SETTINGS";
+
 class Session {
 public:
     explicit Session(numeric::NumberFormat format = kPeriodFormat);

@@ -1,0 +1,555 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The zoom on the screens schools have: a window zoomed beyond its room
+// scrolls, holding on to the right edge where the title and headings are, and
+// keeps the focus in view; screen readers find what they found before, where
+// it shows; the step a user chose is where the next start begins, whatever
+// else the settings hold; Ctrl + 9 picks the largest step at which the window
+// fits its screen; a window that should be maximized fills the screen even
+// where nothing maximizes it, and a restored one stays on it.
+//
+// Run on a 1366 × 768 screen (support/screen-1366x768.json), the most common
+// school laptop's; one case also without a window manager.
+
+#include "support/controls.h"
+#include "support/screen.h"
+#include "support/session.h"
+#include "ui/scrolling.h"
+#include "ui/zoom.h"
+#include "windows/windows.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cstdio>
+#include <cstring>
+
+using ui::WindowId;
+
+namespace {
+
+// The argument that makes this program a start of the application instead of
+// a test run (see main()).
+constexpr char kStartArgument[] = "--start-as-the-program";
+
+// Raw contents of the settings file, for the test to write: null for no file,
+// kFolderInstead for a folder where the file should be.
+const QByteArray kFolderInstead = QByteArrayLiteral("<folder>");
+
+QString settingsFile()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(ui::kSettingsName),
+        QString::fromLatin1(ui::kSettingsName))
+        .fileName();
+}
+
+// The size of the menu's exit button at a zoom, which tells the zoom the menu was built at.
+QSize exitButtonAt(int zoom)
+{
+    const ui::WindowLayout& menu = windows::definitionOf(WindowId::Menu).layout;
+    for (const ui::ControlRow& row : menu.controls)
+        if (row.control == ui::ControlName::parse("Command6"))
+            return ui::pixelRect(row, ui::Scale{96, zoom}).size();
+    return {};
+}
+
+struct Start {
+    bool ran = false;
+    QString failure;  // why the start did not report, with what it printed
+    int zoom = 0;
+    QSize exitButton;
+};
+
+// Starts the program afresh in a process of its own, with this test's
+// settings, and reads what its menu opened at.
+Start startAgain()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStartArgument)});
+    Start start;
+    if (!program.waitForFinished(60'000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
+        program.kill();
+        start.failure = QStringLiteral("the start ended with %1, status %2: %3")
+                            .arg(program.exitCode())
+                            .arg(int(program.exitStatus()))
+                            .arg(QString::fromLocal8Bit(program.readAllStandardError()));
+        return start;
+    }
+    const QByteArray said = program.readAllStandardOutput().trimmed();
+    int width = 0, height = 0;
+    start.ran = std::sscanf(said.constData(), "zoom %d, exit button %dx%d", &start.zoom, &width, &height) == 3;
+    start.exitButton = {width, height};
+    if (!start.ran)
+        start.failure = QStringLiteral("the start said \"%1\"").arg(QString::fromLocal8Bit(said));
+    return start;
+}
+
+// The start main() makes, in the child process: the menu, and what it opened at.
+int reportMenuAtStart()
+{
+    Session s;
+    ui::Form& menu = s.open(WindowId::Menu);
+    const QSize button = menu.widget(ui::ControlName::parse("Command6"))->size();
+    std::printf("zoom %d, exit button %dx%d\n", ui::zoomPercent(), button.width(), button.height());
+    return 0;
+}
+
+// A control's rectangle in the window, where it stands now.
+QRect placeOf(const ui::Form& form, QByteArrayView control)
+{
+    const QWidget* widget = form.widget(controlNamed(control));
+    if (widget)
+        return widget->geometry();
+    // A label, which the canvas paints where its row says, from the content's corner.
+    const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlNamed(control)))];
+    return ui::pixelRect(row, form.scale()).translated(form.scroller().contentOrigin());
+}
+
+// Whether a rectangle of the window is wholly in its view and on its screen.
+bool wholly(const ui::Form& form, const QRect& rect)
+{
+    const QRect onScreen(form.mapToGlobal(rect.topLeft()), rect.size());
+    return form.scroller().view().contains(rect) && form.screen()->geometry().contains(onScreen);
+}
+
+QString describe(const ui::Form& form, const QRect& rect)
+{
+    const QRect view = form.scroller().view();
+    return QStringLiteral("%1,%2 %3x%4 in a view of %5,%6 %7x%8")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(view.x())
+        .arg(view.y())
+        .arg(view.width())
+        .arg(view.height());
+}
+
+// The windows with controls to focus, at the zooms a projector needs.
+void addZoomedWindowRows()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {150, 200, 300})
+        for (const WindowId name : ui::kAllWindows)
+            if (name != WindowId::About)
+                QTest::addRow("%s at %d %%", qPrintable(windowName(name)), zoom) << name << zoom;
+}
+
+}  // namespace
+
+class tst_ZoomRoom : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The session makes this test's own settings folder, which the starts share.
+        Session s;
+        QVERIFY(settingsFile().startsWith(QString::fromLocal8Bit(qgetenv(kOwnSettingsVariable))));
+    }
+    void cleanup()
+    {
+        ui::setZoomPercent(100);
+        Session::settle();
+    }
+    void zoomedRectangleScrollsAndKeepsItsTitle();
+    void nothingScrollsAt100();
+    void viewHoldsOnToTheRightEdge_data();
+    void viewHoldsOnToTheRightEdge();
+    void focusStaysInView_data();
+    void focusStaysInView();
+    void clickScrollsIntoView();
+    void wheelScrolls();
+    void restoredWindowFitsTheScreen();
+    void screenReadersFindWhatShows();
+    void storedZoomStartsTheProgram_data();
+    void storedZoomStartsTheProgram();
+    void chosenZoomIsWhereTheNextStartBegins();
+    void fitKeyPicksTheLargestStepThatFits_data();
+    void fitKeyPicksTheLargestStepThatFits();
+    void maximizedWindowFillsTheScreen_data();
+    void maximizedWindowFillsTheScreen();
+};
+
+void tst_ZoomRoom::zoomedRectangleScrollsAndKeepsItsTitle()
+{
+    // 200 % on the most common school laptop, chosen with the keys.
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    Session s;
+    ui::Form* menu = openOnScreen(s, WindowId::Menu);
+    QVERIFY(menu);
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(menu, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(ui::zoomPercent(), 200);
+    s.click(*menu, ui::ControlName::parse("Command1"));
+    Session::settle();
+    ui::Form* rectangle = s.window(WindowId::Rectangle);
+    QVERIFY(rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(rectangle));
+    QTRY_COMPARE(rectangle->frameGeometry().size(), rectangle->screen()->availableGeometry().size());
+
+    // The title is on the screen, and the window offers to scroll both ways.
+    const QRect title = placeOf(*rectangle, "Label11");
+    QVERIFY2(wholly(*rectangle, title), qPrintable(describe(*rectangle, title)));
+    QVERIFY(rectangle->scroller().horizontalBar()->isVisible());
+    QVERIFY(rectangle->scroller().verticalBar()->isVisible());
+
+    // Tab reaches the back button, which is then wholly on the screen.
+    QWidget* back = rectangle->widget(ui::ControlName::parse("Command1"));
+    QVERIFY(!wholly(*rectangle, back->geometry()));
+    for (int press = 0; press < 30 && QApplication::focusWidget() != back; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), back);
+    QVERIFY2(wholly(*rectangle, back->geometry()), qPrintable(describe(*rectangle, back->geometry())));
+}
+
+void tst_ZoomRoom::nothingScrollsAt100()
+{
+    for (const WindowId name : ui::kAllWindows) {
+        Session s;
+        ui::Form* form = openOnScreen(s, name);
+        QVERIFY(form);
+        QVERIFY2(form->scroller().contentOrigin().isNull(), qPrintable(windowName(name)));
+        QVERIFY(form->scroller().horizontalBar()->isHidden());
+        QVERIFY(form->scroller().verticalBar()->isHidden());
+        QCOMPARE(form->scroller().view(), form->rect());
+    }
+}
+
+void tst_ZoomRoom::viewHoldsOnToTheRightEdge_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<QByteArrayList>("headings");
+    // The window's headings: "المساحة", "المحيط" and "هل تعلم؟؟".
+    QTest::newRow("rectangle") << WindowId::Rectangle << QByteArrayList{"Label4(0)", "Label4(1)", "Label4(2)"};
+    QTest::newRow("parallelogram") << WindowId::Parallelogram << QByteArrayList{"Label4(0)", "Label4(1)", "Label4(2)"};
+}
+
+void tst_ZoomRoom::viewHoldsOnToTheRightEdge()
+{
+    // At 300 % the view shows the right part of what is three times too wide
+    // for it: the title and the headings, where a right-to-left reader starts.
+    QFETCH(WindowId, name);
+    QFETCH(QByteArrayList, headings);
+    ui::setZoomPercent(300);
+    Session s;
+    ui::Form* form = openOnScreen(s, name);
+    QVERIFY(form);
+    const ui::WindowScroller& scroller = form->scroller();
+    QVERIFY(scroller.horizontalBar()->isVisible());
+    // The horizontal bar starts at the right, as the view does.
+    QCOMPARE(scroller.horizontalBar()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(scroller.horizontalBar()->value(), 0);
+    QCOMPARE(scroller.contentOrigin().x() + form->contentSize(300).width(), scroller.view().right() + 1);
+    // The title shows whole; the headings further down stand within the view's width.
+    QVERIFY(wholly(*form, placeOf(*form, "Label11")));
+    for (const QByteArray& heading : headings) {
+        const QRect place = placeOf(*form, heading);
+        QVERIFY2(scroller.view().left() <= place.left() && place.right() <= scroller.view().right(), heading.constData());
+    }
+}
+
+void tst_ZoomRoom::focusStaysInView_data()
+{
+    addZoomedWindowRows();
+}
+
+void tst_ZoomRoom::focusStaysInView()
+{
+    // The first focus, then every control Tab and Shift + Tab reach, with room around it.
+    QFETCH(WindowId, name);
+    QFETCH(int, zoom);
+    ui::setZoomPercent(zoom);
+    Session s;
+    ui::Form* form = openOnScreen(s, name);
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const int margin = zoom * 12 / 100;
+    const auto inView = [&](QWidget* focus) {
+        const QRect around = focus->geometry().adjusted(-margin, -margin, margin, margin);
+        const QRect content(form->scroller().contentOrigin(), form->contentSize(zoom));
+        return wholly(*form, focus->geometry()) && form->scroller().view().contains(around.intersected(content));
+    };
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == form);
+    QVERIFY2(inView(first), qPrintable(first->objectName() + u' ' + describe(*form, first->geometry())));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus && focus->window() == form);
+            QVERIFY2(inView(focus), qPrintable(focus->objectName() + u' ' + describe(*form, focus->geometry())));
+            QVERIFY(!qobject_cast<QScrollBar*>(focus));
+            if (focus == first)
+                break;
+        }
+    }
+}
+
+void tst_ZoomRoom::clickScrollsIntoView()
+{
+    // A box half out of view, clicked where it shows, comes wholly into view.
+    ui::setZoomPercent(300);
+    Session s;
+    ui::Form* form = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const ui::WindowScroller& scroller = form->scroller();
+    QWidget* box = form->widget(ui::ControlName::parse("Text5"));
+    QScrollBar* across = scroller.horizontalBar();
+    // Scrolled so that the box's right half shows at the view's left edge, its row in view.
+    const QPoint inContent = box->pos() - scroller.contentOrigin();
+    scroller.verticalBar()->setValue(inContent.y() - box->height());
+    across->setValue(across->maximum() - (inContent.x() + box->width() / 2));
+    const QRect shows = box->geometry().intersected(scroller.view());
+    QVERIFY(!shows.isEmpty() && shows != box->geometry());
+    // The press gives the focus; the view follows once the click is over,
+    // so that the release ends the click on the control it began on.
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(form, shows.center()));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTRY_VERIFY2(wholly(*form, box->geometry()), qPrintable(describe(*form, box->geometry())));
+}
+
+void tst_ZoomRoom::wheelScrolls()
+{
+    ui::setZoomPercent(300);
+    Session s;
+    ui::Form* form = openOnScreen(s, WindowId::Square);
+    QVERIFY(form);
+    const ui::WindowScroller& scroller = form->scroller();
+    QScrollBar* down = scroller.verticalBar();
+    QScrollBar* across = scroller.horizontalBar();
+    down->setValue(0);
+    across->setValue(0);
+    // Over a label, which is painted by the window, and over a box.
+    const auto turn = [&](QWidget* over, QPoint delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = QRectF(over->rect()).center();
+        QWheelEvent wheel(at, over->mapToGlobal(at), {}, delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    QWidget* box = form->widget(ui::ControlName::parse("Text4"));
+    turn(box, {0, -120}, Qt::NoModifier);
+    QVERIFY(down->value() > 0);
+    QCOMPARE(across->value(), 0);
+    const int downBy = down->value();
+    turn(form->childAt(scroller.view().center()), {0, -120}, Qt::NoModifier);
+    QCOMPARE(down->value(), 2 * downBy);
+    // Shift + wheel down goes on to the left, as the reading does.
+    const QPoint originBefore = scroller.contentOrigin();
+    turn(box, {0, -120}, Qt::ShiftModifier);
+    QCOMPARE(down->value(), 2 * downBy);
+    QVERIFY(across->value() > 0);
+    QVERIFY(scroller.contentOrigin().x() > originBefore.x());
+    // Up again, all the way.
+    for (int notch = 0; notch < 40; ++notch)
+        turn(box, {0, 120}, Qt::NoModifier);
+    QCOMPARE(down->value(), 0);
+    // A wheel the zoom takes is not a scroll.
+    turn(box, {0, -120}, Qt::ControlModifier);
+    QCOMPARE(ui::zoomPercent(), 250);
+}
+
+void tst_ZoomRoom::restoredWindowFitsTheScreen()
+{
+    // Restored at 150 %, a figure window stays on its screen and scrolls to
+    // what its client area does not show; it is never cut at the screen's edge.
+    ui::setZoomPercent(150);
+    Session s;
+    ui::Form* form = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(form);
+    form->showNormal();
+    QTRY_VERIFY(!form->isMaximized());
+    const QRect room = form->screen()->availableGeometry();
+    QTRY_VERIFY2(room.contains(form->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(form->frameGeometry().x())
+                       .arg(form->frameGeometry().y())
+                       .arg(form->frameGeometry().width())
+                       .arg(form->frameGeometry().height())));
+    QVERIFY(form->scroller().horizontalBar()->isVisible());
+    QVERIFY(form->scroller().verticalBar()->isVisible());
+    QVERIFY(wholly(*form, QApplication::focusWidget()->geometry()));
+    // Its title can be scrolled to, and its back button, at the other end, reached.
+    form->scroller().horizontalBar()->setValue(0);
+    form->scroller().verticalBar()->setValue(0);
+    QVERIFY(wholly(*form, placeOf(*form, "Label11")));
+    QWidget* back = form->widget(ui::ControlName::parse("Command1"));
+    back->setFocus();
+    QVERIFY2(wholly(*form, back->geometry()), qPrintable(describe(*form, back->geometry())));
+}
+
+void tst_ZoomRoom::screenReadersFindWhatShows()
+{
+    // While scrolled, what a screen reader reads stands where it shows; the
+    // bars are not among what it reads, and no pane was put around the controls.
+    ui::setZoomPercent(200);
+    Session s;
+    ui::Form* form = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(form);
+    form->screenReaderStarted();  // as when a screen reader starts listening
+    QVERIFY(!form->scroller().contentOrigin().isNull());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    int labels = 0;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        QVERIFY(child->role() != QAccessible::ScrollBar);
+        QCOMPARE(child->object()->parent(), form);
+        if (child->role() != QAccessible::StaticText)
+            continue;
+        ++labels;
+        const QString name = child->object()->objectName();
+        const QRect placed = placeOf(*form, name.toLatin1());
+        QCOMPARE(child->rect(), QRect(form->mapToGlobal(placed.topLeft()), placed.size()));
+    }
+    QVERIFY(labels > 20);
+}
+
+void tst_ZoomRoom::storedZoomStartsTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("zoom");
+    const auto zoomOf = [](const char* value) { return QByteArray("[General]\nzoomPercent=") + value + '\n'; };
+    QTest::newRow("nothing stored") << QByteArray() << 100;
+    QTest::newRow("125") << zoomOf("125") << 125;
+    QTest::newRow("200") << zoomOf("200") << 200;
+    QTest::newRow("300") << zoomOf("300") << 300;
+    QTest::newRow("100") << zoomOf("100") << 100;
+    QTest::newRow("no number") << zoomOf("huge") << 100;
+    QTest::newRow("empty") << zoomOf("") << 100;
+    QTest::newRow("beyond the steps") << zoomOf("400") << 100;
+    QTest::newRow("below the steps") << zoomOf("50") << 100;
+    QTest::newRow("zero") << zoomOf("0") << 100;
+    QTest::newRow("negative") << zoomOf("-200") << 100;
+    QTest::newRow("between two steps") << zoomOf("110") << 100;
+    QTest::newRow("beyond any int") << zoomOf("200000000000000000000") << 100;
+    QTest::newRow("with a percent sign") << zoomOf("200 %") << 100;
+    QTest::newRow("a fraction") << zoomOf("200.5") << 100;
+    QTest::newRow("a list") << zoomOf("200, 300") << 100;
+    QTest::newRow("a variant") << zoomOf("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xff)") << 100;
+    QTest::newRow("another key only") << QByteArray("[General]\nzoom=200\n") << 100;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[\x01zoomPercent\n=\xff\x80", 15) << 100;
+    QTest::newRow("a folder instead of the file") << kFolderInstead << 100;
+}
+
+void tst_ZoomRoom::storedZoomStartsTheProgram()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, zoom);
+    const QString file = settingsFile();
+    QFile::remove(file);
+    QDir(file).removeRecursively();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    if (stored == kFolderInstead) {
+        QVERIFY(QDir().mkpath(file));
+    } else if (!stored.isNull()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(stored), stored.size());
+    }
+    const Start start = startAgain();
+    QVERIFY2(start.ran, qPrintable(start.failure));
+    QCOMPARE(start.zoom, zoom);
+    QCOMPARE(start.exitButton, exitButtonAt(zoom));
+    QDir(file).removeRecursively();
+    QFile::remove(file);
+}
+
+void tst_ZoomRoom::chosenZoomIsWhereTheNextStartBegins()
+{
+    QFile::remove(settingsFile());
+    {
+        Session s;
+        ui::Form& menu = s.open(WindowId::Menu);
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(&menu, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(ui::zoomPercent(), 200);
+    }
+    Start start = startAgain();
+    QVERIFY2(start.ran, qPrintable(start.failure));
+    QCOMPARE(start.zoom, 200);
+    QCOMPARE(start.exitButton, exitButtonAt(200));
+
+    // Back to 100 % is a choice too.
+    {
+        Session s;
+        ui::Form& rectangle = s.open(WindowId::Rectangle);
+        QTest::keyClick(rectangle.widget(ui::ControlName::parse("Text4")), Qt::Key_0, Qt::ControlModifier);
+    }
+    start = startAgain();
+    QVERIFY2(start.ran, qPrintable(start.failure));
+    QCOMPARE(start.zoom, 100);
+}
+
+void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits_data()
+{
+    // On a 1366 × 768 screen: the menu's picture is 800 × 600, the rectangle
+    // window 393 × 545 with its controls, the about window 298 × 199 with its
+    // 300 × 200 picture.
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("fitting");
+    QTest::newRow("menu, from 100 %") << WindowId::Menu << 100 << 125;
+    QTest::newRow("menu, from 300 %") << WindowId::Menu << 300 << 125;
+    QTest::newRow("rectangle") << WindowId::Rectangle << 200 << 125;
+    QTest::newRow("parallelogram") << WindowId::Parallelogram << 100 << 125;
+    QTest::newRow("about") << WindowId::About << 100 << 300;
+}
+
+void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits()
+{
+    QFETCH(WindowId, name);
+    QFETCH(int, from);
+    QFETCH(int, fitting);
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    ui::setZoomPercent(from);
+    Session s;
+    ui::Form* form = openOnScreen(s, name);
+    QVERIFY(form);
+    QTest::keyClick(form, Qt::Key_9, Qt::ControlModifier);
+    QCOMPARE(ui::zoomPercent(), fitting);
+    QCOMPARE(ui::storedZoomPercent(), fitting);
+    // It fits there, and would not one step further.
+    const QRect room = form->screen()->availableGeometry();
+    QVERIFY(room.contains(form->frameGeometry()));
+}
+
+void tst_ZoomRoom::maximizedWindowFillsTheScreen_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::newRow("menu") << WindowId::Menu;
+    QTest::newRow("rectangle") << WindowId::Rectangle;
+}
+
+void tst_ZoomRoom::maximizedWindowFillsTheScreen()
+{
+    // Where no window manager runs (a kiosk session) nothing honours the
+    // request to maximize: the window must not stay at its 100 % client size.
+    QFETCH(WindowId, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect room = form.screen()->availableGeometry();
+    QTRY_COMPARE(form.frameGeometry().size(), room.size());
+    QVERIFY(room.contains(form.frameGeometry()));
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 2 && std::strcmp(argv[1], kStartArgument) == 0)
+        return reportMenuAtStart();
+    tst_ZoomRoom test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_zoomroom.moc"
