@@ -13,7 +13,6 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 TIMEOUT = 60.0  # for anything to be said; a cold start on a loaded machine
@@ -264,9 +263,9 @@ def wait_for_window_manager():
 
 def main():
     program = sys.argv[1]
-    home = tempfile.mkdtemp()
-    runtime = tempfile.mkdtemp()
-    environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+    # The session's own runtime folder, which goes with the session, log and all.
+    runtime = os.environ["XDG_RUNTIME_DIR"]
+    environment = dict(os.environ,
                        # No speech server is reachable: Orca logs what it would say.
                        SPEECHD_ADDRESS="unix_socket:" + os.path.join(runtime, "no-speech"))
     log = os.path.join(runtime, "orca.log")
