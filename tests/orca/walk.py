@@ -67,7 +67,11 @@ FIGURES = [
 
 # Orca itself, but with its debug log written line by line: it opens the file
 # with Python's default buffering, and a walk that waits for each utterance
-# must read them as they come.
+# must read them as they come. And it keeps to its private desktop: to tell
+# whether a screen reader already runs, Orca looks for processes named orca
+# anywhere on the machine, refuses to start beside one, and with --replace
+# kills them, the user's own screen reader included. This one neither looks
+# for others nor takes that name.
 ORCA_WITH_LIVE_LOG = """
 import builtins, runpy, sys
 sys.argv[0] = "/usr/bin/orca"
@@ -78,7 +82,10 @@ def open_log_by_line(file, mode="r", *args, **kwargs):
         return plain_open(file, mode, buffering=1, encoding="utf-8")
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_line
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_in_a_private_desktop")
+orca["otherOrcas"] = lambda: []
+orca["setProcessName"] = lambda name: False
+sys.exit(orca["main"]())
 """
 
 
@@ -278,7 +285,7 @@ def main():
         wait_for_window_manager()
         subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications",
                         "screen-reader-enabled", "true"], env=environment, check=True)
-        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--replace", "--debug-file", log],
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WITH_LIVE_LOG, "--debug-file", log],
                                 env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started.append(orca)
         speech = Speech(log)
