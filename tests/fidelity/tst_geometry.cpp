@@ -239,7 +239,7 @@ QString probeText()
 // A label's render with another caption, the stored one given back afterwards.
 QImage renderWithCaption(ui::Form& form, const ControlRow& label, const QString& caption)
 {
-    const QString kept = form.caption(label.control);
+    const QString kept = captionOf(form, label.control);
     Session::preset(form, label.control, caption);
     QImage image = render(form);
     Session::preset(form, label.control, kept);
@@ -677,7 +677,7 @@ void tst_Geometry::overlapsStackByStoredNumber()
     QVERIFY(window);
     ui::Form& form = *window;
     const auto& rows = form.layout().controls;
-    const int f = form.rowOf(controlNamed(front)), b = form.rowOf(controlNamed(back));
+    const int f = rowIn(form, controlNamed(front)), b = rowIn(form, controlNamed(back));
     QVERIFY(f >= 0 && b >= 0);
     const ControlRow& frontRow = rows[std::size_t(f)];
     const ControlRow& backRow = rows[std::size_t(b)];

@@ -200,7 +200,7 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
     const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QCOMPARE(spoken->selectedText(), form.caption("Label12").trimmed() + QStringLiteral(". ") + description);
+    QCOMPARE(spoken->selectedText(), captionOf(form, "Label12").trimmed() + QStringLiteral(". ") + description);
 }
 
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
@@ -249,7 +249,7 @@ void tst_Accessibility::clicksAreToldToTheReader()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
         s.type(form, controlNamed(typed[i]), QString::fromUtf8(typed[i + 1]));
-    QWidget* pressed = form.widget(controlNamed(button));
+    QWidget* pressed = widgetOf(form, controlNamed(button));
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), pressed);

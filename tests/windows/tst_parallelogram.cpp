@@ -23,7 +23,7 @@ QStringList everything(const ui::Form& form)
     const auto& rows = form.layout().controls;
     for (std::size_t i = 0; i < rows.size(); ++i)
         all << form.currentCaption(int(i)) + u'|'
-                + (rows[i].kind == ui::ControlKind::TextBox ? form.text(rows[i].control) : QString());
+                + (rows[i].kind == ui::ControlKind::TextBox ? textOf(form, rows[i].control) : QString());
     return all;
 }
 
@@ -139,23 +139,23 @@ void tst_Parallelogram::area()
     s.type(form, "Text4", u"2"_s);
     s.type(form, "Text5", u"3"_s);
     s.click(form, "Command2");
-    QCOMPARE(form.caption("Label19"), kAreaPrefix + u" 6"_s);
+    QCOMPARE(captionOf(form, "Label19"), kAreaPrefix + u" 6"_s);
 
     s.type(form, "Text4", base);
     s.type(form, "Text5", height);
     const QStringList before = everything(form);
     s.click(form, "Command2");
 
-    QCOMPARE(form.caption("Label19"), caption);
+    QCOMPARE(captionOf(form, "Label19"), caption);
     QCOMPARE(faultNames(s.faults), faults);
 
     // The area writes its result line and nothing else, and keeps it while the inputs change.
     QStringList after = everything(form);
-    const int label = form.rowOf("Label19");
+    const int label = rowIn(form, "Label19");
     after[label] = before[label];
     QCOMPARE(after, before);
     s.type(form, "Text4", u"9"_s);
-    QCOMPARE(form.caption("Label19"), caption);
+    QCOMPARE(captionOf(form, "Label19"), caption);
 }
 
 void tst_Parallelogram::perimeter_data()
@@ -217,8 +217,8 @@ void tst_Parallelogram::perimeter()
     ui::Form& form = s.open(WindowId::Parallelogram);
     s.type(form, "Text8", u"1"_s);
     s.click(form, "Command4");
-    QCOMPARE(form.text("Text6"), u"1"_s);
-    QCOMPARE(form.text("Text9"), u"2"_s);
+    QCOMPARE(textOf(form, "Text6"), u"1"_s);
+    QCOMPARE(textOf(form, "Text9"), u"2"_s);
 
     // The factor boxes are for show: what they hold never enters the computation.
     Session::preset(form, "Text10(0)", u"7"_s);
@@ -228,13 +228,13 @@ void tst_Parallelogram::perimeter()
     const QStringList before = everything(form);
     s.click(form, "Command4");
 
-    QCOMPARE(form.text("Text6"), sum);
-    QCOMPARE(form.text("Text9"), perimeter);
+    QCOMPARE(textOf(form, "Text6"), sum);
+    QCOMPARE(textOf(form, "Text9"), perimeter);
     QCOMPARE(faultNames(s.faults), faults);
 
     QStringList after = everything(form);
     for (const ui::ControlName written : {ui::ControlName("Text6"), ui::ControlName("Text9")})
-        after[form.rowOf(written)] = before[form.rowOf(written)];
+        after[rowIn(form, written)] = before[rowIn(form, written)];
     QCOMPARE(after, before);
 }
 
@@ -260,7 +260,7 @@ void tst_Parallelogram::clearing()
     s.type(form, "Text7", u"5"_s);
     s.type(form, "Text8", u"3"_s);
     s.click(form, "Command4");
-    QCOMPARE(form.text("Text9"), u"16"_s);
+    QCOMPARE(textOf(form, "Text9"), u"16"_s);
     const QStringList before = everything(form);
 
     // The boxes are emptied one after the other in the calculator's own order.
@@ -278,7 +278,7 @@ void tst_Parallelogram::clearing()
     QStringList expected = before;
     for (const QByteArray& control : emptied) {
         QVERIFY(shown(form, controlNamed(control)).isEmpty());
-        const int row = form.rowOf(controlNamed(control));
+        const int row = rowIn(form, controlNamed(control));
         expected[row] = everything(form)[row];
     }
     QCOMPARE(everything(form), expected);
@@ -287,8 +287,8 @@ void tst_Parallelogram::clearing()
     if (emptied.contains("Text8")) {
         s.click(form, "Command4");
         QCOMPARE(faultNames(s.faults), QStringList{u"type mismatch"_s});
-        QVERIFY(form.text("Text6").isEmpty());
-        QVERIFY(form.text("Text9").isEmpty());
+        QVERIFY(textOf(form, "Text6").isEmpty());
+        QVERIFY(textOf(form, "Text9").isEmpty());
     }
 }
 

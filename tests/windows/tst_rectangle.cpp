@@ -121,10 +121,10 @@ void tst_Rectangle::area()
     s.type(form, "Text5", width);
     s.click(form, "Command2");
 
-    QCOMPARE(form.caption("Label19"), caption);
+    QCOMPARE(captionOf(form, "Label19"), caption);
     QCOMPARE(faultNames(s.faults), faults);
-    QCOMPARE(form.text("Text4"), length);
-    QCOMPARE(form.text("Text5"), width);
+    QCOMPARE(textOf(form, "Text4"), length);
+    QCOMPARE(textOf(form, "Text5"), width);
 }
 
 // Each row starts with earlier results in the sum and perimeter boxes. An
@@ -191,12 +191,12 @@ void tst_Rectangle::perimeter()
     s.type(form, "Text8", width);
     s.click(form, "Command4");
 
-    QCOMPARE(form.text("Text6"), sum);
-    QCOMPARE(form.text("Text9"), perimeter);
+    QCOMPARE(textOf(form, "Text6"), sum);
+    QCOMPARE(textOf(form, "Text9"), perimeter);
     QCOMPARE(faultNames(s.faults), faults);
-    QCOMPARE(form.text("Text7"), length.isNull() ? kSixBlanks : length);
-    QCOMPARE(form.text("Text10(0)"), kFactor);
-    QCOMPARE(form.text("Text10(1)"), kFactor);
+    QCOMPARE(textOf(form, "Text7"), length.isNull() ? kSixBlanks : length);
+    QCOMPARE(textOf(form, "Text10(0)"), kFactor);
+    QCOMPARE(textOf(form, "Text10(1)"), kFactor);
 }
 
 // After both calculators have results, a clear button empties its own
@@ -229,13 +229,13 @@ void tst_Rectangle::clearing()
         "Text7", "Text8", "Text9", "Text10(0)", "Text10(1)", "Text11"};
     QMap<QByteArray, QString> before;
     for (const QByteArray& box : everyBox)
-        before[box] = form.text(controlNamed(box));
-    const QString areaLine = form.caption("Label19");
+        before[box] = textOf(form, controlNamed(box));
+    const QString areaLine = captionOf(form, "Label19");
     QCOMPARE(areaLine, kAreaPrefix + u" 15"_s);
-    QCOMPARE(form.text("Text9"), u"6"_s);
+    QCOMPARE(textOf(form, "Text9"), u"6"_s);
 
     for (const QByteArray& box : everyBox) {
-        auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(box)));
+        auto* edit = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(box)));
         QVERIFY(edit);
         connect(edit, &QLineEdit::textChanged, this, [&emptiedOrder, box](const QString& text) {
             if (text.isEmpty())
@@ -250,9 +250,9 @@ void tst_Rectangle::clearing()
     emptiedBoxes.removeAll("Label19");
     QCOMPARE(emptiedOrder, emptiedBoxes);
     for (const QByteArray& box : everyBox)
-        QCOMPARE(form.text(controlNamed(box)), emptied.contains(box) ? QString() : before[box]);
-    QCOMPARE(form.caption("Label19"), emptied.contains("Label19") ? QString() : areaLine);
-    QCOMPARE(form.caption("Label15"), u"2"_s);
+        QCOMPARE(textOf(form, controlNamed(box)), emptied.contains(box) ? QString() : before[box]);
+    QCOMPARE(captionOf(form, "Label19"), emptied.contains("Label19") ? QString() : areaLine);
+    QCOMPARE(captionOf(form, "Label15"), u"2"_s);
     QCOMPARE(faultNames(s.faults), QStringList());
 }
 
@@ -269,14 +269,14 @@ void tst_Rectangle::readOnlyBoxesIgnoreTyping()
 
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
-    QWidget* edit = form.widget(controlNamed(box));
-    const QString stored = form.text(controlNamed(box));
+    QWidget* edit = widgetOf(form, controlNamed(box));
+    const QString stored = textOf(form, controlNamed(box));
     QVERIFY(edit->focusPolicy() & Qt::ClickFocus);
     QVERIFY(edit->focusPolicy() & Qt::TabFocus);
     edit->setFocus();
     QTest::keyClicks(edit, u"12"_s);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(form.text(controlNamed(box)), stored);
+    QCOMPARE(textOf(form, controlNamed(box)), stored);
 }
 
 void tst_Rectangle::backToMenuForgetsEverything()
@@ -293,26 +293,26 @@ void tst_Rectangle::backToMenuForgetsEverything()
     s.type(*form, "Text7", u"9"_s);
     s.type(*form, "Text8", u"4"_s);
     s.click(*form, "Command4");
-    QCOMPARE(form->text("Text9"), u"26"_s);
+    QCOMPARE(textOf(*form, "Text9"), u"26"_s);
 
     s.click(*form, "Command1");
     Session::settle();
     QVERIFY(!s.window(WindowId::Rectangle));
     ui::Form* menu = s.window(WindowId::Menu);
     QVERIFY(menu);
-    QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
+    QCOMPARE(menu->focusWidget(), widgetOf(*menu, "Command1"));
     QVERIFY(!s.ended);
 
     s.click(*menu, "Command1");
     form = s.window(WindowId::Rectangle);
     QVERIFY(form);
-    QCOMPARE(form->text("Text4"), QString());
-    QCOMPARE(form->text("Text5"), QString());
-    QCOMPARE(form->caption("Label19"), QString());
-    QCOMPARE(form->text("Text7"), kSixBlanks);
-    QCOMPARE(form->text("Text8"), QString());
-    QCOMPARE(form->text("Text6"), QString());
-    QCOMPARE(form->text("Text9"), QString());
+    QCOMPARE(textOf(*form, "Text4"), QString());
+    QCOMPARE(textOf(*form, "Text5"), QString());
+    QCOMPARE(captionOf(*form, "Label19"), QString());
+    QCOMPARE(textOf(*form, "Text7"), kSixBlanks);
+    QCOMPARE(textOf(*form, "Text8"), QString());
+    QCOMPARE(textOf(*form, "Text6"), QString());
+    QCOMPARE(textOf(*form, "Text9"), QString());
     QCOMPARE(faultNames(s.faults), QStringList());
 }
 

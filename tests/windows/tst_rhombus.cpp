@@ -65,7 +65,7 @@ void tst_Rhombus::newWindow()
     Session s;
     ui::Form& form = s.open(WindowId::Rhombus);
     QCOMPARE(shown(form, controlNamed(control)), text);
-    QCOMPARE(form.caption("Label18"), QString());
+    QCOMPARE(captionOf(form, "Label18"), QString());
 }
 
 // The read-only perimeter result has tab index 0; the Tab key reaches the area
@@ -123,9 +123,9 @@ void tst_Rhombus::area()
     s.click(form, "Command2");
 
     QCOMPARE(faultNames(s.faults), QStringList());
-    QCOMPARE(form.text("Text14"), product);
-    QCOMPARE(form.text("Text15"), half);
-    QCOMPARE(form.text("Text9"), QString());
+    QCOMPARE(textOf(form, "Text14"), product);
+    QCOMPARE(textOf(form, "Text15"), half);
+    QCOMPARE(textOf(form, "Text9"), QString());
 }
 
 // A fault after 6 × 8 was shown: what the boxes hold afterwards.
@@ -164,8 +164,8 @@ void tst_Rhombus::areaOverflow()
     s.click(form, "Command2");
 
     QCOMPARE(faultNames(s.faults), QStringList{u"overflow"_s});
-    QCOMPARE(form.text("Text14"), product);
-    QCOMPARE(form.text("Text15"), half);
+    QCOMPARE(textOf(form, "Text14"), product);
+    QCOMPARE(textOf(form, "Text15"), half);
     QCOMPARE(s.window(WindowId::Rhombus), &form);
 }
 
@@ -203,9 +203,9 @@ void tst_Rhombus::perimeter()
     s.click(form, "Command4");
 
     QCOMPARE(faultNames(s.faults), QStringList());
-    QCOMPARE(form.text("Text9"), perimeter);
-    QCOMPARE(form.text("Text14"), QString());
-    QCOMPARE(form.text("Text15"), QString());
+    QCOMPARE(textOf(form, "Text9"), perimeter);
+    QCOMPARE(textOf(form, "Text14"), QString());
+    QCOMPARE(textOf(form, "Text15"), QString());
 }
 
 // A fault after side 5 was shown: the perimeter stays 20.
@@ -232,7 +232,7 @@ void tst_Rhombus::perimeterOverflow()
     s.click(form, "Command4");
 
     QCOMPARE(faultNames(s.faults), QStringList{u"overflow"_s});
-    QCOMPARE(form.text("Text9"), u"20"_s);
+    QCOMPARE(textOf(form, "Text9"), u"20"_s);
 }
 
 // Each clear button empties its boxes in its order and nothing else; its OK
@@ -271,24 +271,24 @@ void tst_Rhombus::clearing()
     QStringList before;
     QByteArrayList order;
     for (const QByteArray& box : kBoxes) {
-        before << form.text(controlNamed(box));
-        auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(box)));
+        before << textOf(form, controlNamed(box));
+        auto* edit = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(box)));
         QVERIFY(edit);
         connect(edit, &QLineEdit::textChanged, this, [&order, box] { order << box; });
     }
-    const QString note = form.caption("Label1");
+    const QString note = captionOf(form, "Label1");
 
     s.click(form, controlNamed(clear));
 
     QCOMPARE(order, emptied);
     for (qsizetype i = 0; i < kBoxes.size(); ++i)
-        QCOMPARE(form.text(controlNamed(kBoxes[i])), emptied.contains(kBoxes[i]) ? QString() : before[i]);
-    QCOMPARE(form.caption("Label1"), note);
-    QCOMPARE(form.caption("Label18"), QString());
+        QCOMPARE(textOf(form, controlNamed(kBoxes[i])), emptied.contains(kBoxes[i]) ? QString() : before[i]);
+    QCOMPARE(captionOf(form, "Label1"), note);
+    QCOMPARE(captionOf(form, "Label18"), QString());
 
     s.click(form, controlNamed(ok));
     for (const QByteArray& box : zeroed)
-        QCOMPARE(form.text(controlNamed(box)), u"0"_s);
+        QCOMPARE(textOf(form, controlNamed(box)), u"0"_s);
     QCOMPARE(faultNames(s.faults), QStringList());
 }
 
@@ -314,12 +314,12 @@ void tst_Rhombus::backToMenuForgetsEverything()
     QCOMPARE(s.window(WindowId::Menu), nullptr);
     form = s.window(WindowId::Rhombus);
     QVERIFY(form);
-    QCOMPARE(form->text("Text4"), QString());
-    QCOMPARE(form->text("Text5"), QString());
-    QCOMPARE(form->text("Text14"), QString());
-    QCOMPARE(form->text("Text15"), QString());
-    QCOMPARE(form->text("Text9"), QString());
-    QCOMPARE(form->text("Text7"), kSixBlanks);
+    QCOMPARE(textOf(*form, "Text4"), QString());
+    QCOMPARE(textOf(*form, "Text5"), QString());
+    QCOMPARE(textOf(*form, "Text14"), QString());
+    QCOMPARE(textOf(*form, "Text15"), QString());
+    QCOMPARE(textOf(*form, "Text9"), QString());
+    QCOMPARE(textOf(*form, "Text7"), kSixBlanks);
     QCOMPARE(faultNames(s.faults), QStringList());
 }
 

@@ -37,14 +37,14 @@ ui::Form& openFromMenu(Session& s)
 void verifyNewWindow(Session& s, ui::Form& form)
 {
     QCOMPARE(form.windowTitle(), u"المربع"_s);
-    QCOMPARE(form.text("Text4"), QString());
-    QCOMPARE(form.text("Text5"), QString());
-    QCOMPARE(form.text("Text6"), QString());
-    QCOMPARE(form.caption("Label19"), QString());
-    QCOMPARE(form.text("Text7"), kSixBlanks);
-    QCOMPARE(form.text("Text8"), u"4"_s);
+    QCOMPARE(textOf(form, "Text4"), QString());
+    QCOMPARE(textOf(form, "Text5"), QString());
+    QCOMPARE(textOf(form, "Text6"), QString());
+    QCOMPARE(captionOf(form, "Label19"), QString());
+    QCOMPARE(textOf(form, "Text7"), kSixBlanks);
+    QCOMPARE(textOf(form, "Text8"), u"4"_s);
     // The fact box with tab index 7 comes before every other box and button.
-    QCOMPARE(form.focusWidget(), form.widget("Text1"));
+    QCOMPARE(form.focusWidget(), widgetOf(form, "Text1"));
     QCOMPARE(faultNames(s.faults), QStringList());
 }
 
@@ -128,12 +128,12 @@ void tst_Square::area()
     s.click(form, "Command2");
 
     QCOMPARE(faultNames(s.faults), QStringList());
-    QCOMPARE(form.caption("Label19"), caption);
+    QCOMPARE(captionOf(form, "Label19"), caption);
     // The inputs stay as typed and the other calculator is left alone.
-    QCOMPARE(form.text("Text4"), first.isNull() ? QString() : first);
-    QCOMPARE(form.text("Text5"), second.isNull() ? QString() : second);
-    QCOMPARE(form.text("Text6"), QString());
-    QCOMPARE(form.text("Text7"), kSixBlanks);
+    QCOMPARE(textOf(form, "Text4"), first.isNull() ? QString() : first);
+    QCOMPARE(textOf(form, "Text5"), second.isNull() ? QString() : second);
+    QCOMPARE(textOf(form, "Text6"), QString());
+    QCOMPARE(textOf(form, "Text7"), kSixBlanks);
 }
 
 void tst_Square::perimeter_data()
@@ -182,9 +182,9 @@ void tst_Square::perimeter()
     s.click(form, "Command4");
 
     QCOMPARE(faultNames(s.faults), QStringList());
-    QCOMPARE(form.text("Text6"), perimeter);
-    QCOMPARE(form.text("Text7"), side.isNull() ? kSixBlanks : side);
-    QCOMPARE(form.caption("Label19"), QString());
+    QCOMPARE(textOf(form, "Text6"), perimeter);
+    QCOMPARE(textOf(form, "Text7"), side.isNull() ? kSixBlanks : side);
+    QCOMPARE(captionOf(form, "Label19"), QString());
 }
 
 void tst_Square::overflowKeepsResult_data()
@@ -248,7 +248,7 @@ void tst_Square::overflowKeepsResult()
     QCOMPARE(faultNames(s.faults), QStringList{u"overflow"_s});
     QCOMPARE(shown(form, resultControl), before.isNull() ? QString() : before);
     for (qsizetype i = 0; i < boxes.size(); ++i)
-        QCOMPARE(form.text(controlNamed(boxes[i])), texts[i]);
+        QCOMPARE(textOf(form, controlNamed(boxes[i])), texts[i]);
     QVERIFY(s.window(WindowId::Square) == &form);
 
     // The window goes on working after the report.
@@ -290,13 +290,14 @@ void tst_Square::clearing()
     s.type(form, "Text7", u"2"_s);
     s.click(form, "Command2");
     s.click(form, "Command4");
-    QCOMPARE(form.caption("Label19"), areaLine(u" 15"));
-    QCOMPARE(form.text("Text6"), u"8"_s);
+    QCOMPARE(captionOf(form, "Label19"), areaLine(u" 15"));
+    QCOMPARE(textOf(form, "Text6"), u"8"_s);
 
     // Whenever one box empties, everything before it in the order is empty already
     // and everything after it still holds its text.
     QStringList problems;
     for (qsizetype i = 0; i < emptied.size(); ++i) {
+        // Every name is checked below, where each must show empty.
         auto* box = qobject_cast<QLineEdit*>(form.widget(controlNamed(emptied[i])));
         if (!box)
             continue;  // a label sends no signal; its place shows in its neighbours' checks
@@ -308,15 +309,15 @@ void tst_Square::clearing()
         });
     }
 
-    const QString otherBefore = ok == "Command2" ? form.text("Text6") : form.caption("Label19");
+    const QString otherBefore = ok == "Command2" ? textOf(form, "Text6") : captionOf(form, "Label19");
     s.click(form, controlNamed(clear));
 
     QCOMPARE(problems, QStringList());
     for (const QByteArray& name : emptied)
         QCOMPARE(shown(form, controlNamed(name)), QString());
-    QCOMPARE(ok == "Command2" ? form.text("Text6") : form.caption("Label19"), otherBefore);
-    QCOMPARE(form.text("Text8"), u"4"_s);
-    QVERIFY(form.text("Text11").endsWith(u"في منتصفيهما"_s));
+    QCOMPARE(ok == "Command2" ? textOf(form, "Text6") : captionOf(form, "Label19"), otherBefore);
+    QCOMPARE(textOf(form, "Text8"), u"4"_s);
+    QVERIFY(textOf(form, "Text11").endsWith(u"في منتصفيهما"_s));
     QCOMPARE(faultNames(s.faults), QStringList());
 
     // Empty boxes read as 0: after the perimeter clear Text7 holds "" rather than six blanks.
