@@ -37,11 +37,15 @@ mkdir -m 700 "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG
 xvfb_pid=
 session_pid=
 cleanup() {
-    local pid
-    for pid in $session_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    # Whatever of the session still runs, the command's children included.
+    if [ -n "$session_pid" ]; then
+        kill -TERM -- "-$session_pid" 2>/dev/null || true
+        wait "$session_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$session"
 }
 trap cleanup EXIT
@@ -89,8 +93,9 @@ status=0
 # second launcher, and the command and the program could end up on two buses.
 # The bus may take long to come up the first time on a fresh machine. The
 # session runs in the background so that a signal to this script is handled
-# at once, not once the session has ended.
-dbus-run-session -- bash -c '
+# at once, not once the session has ended, and as a process group of its own,
+# so that it ends whole.
+setsid dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     trap "kill $launcher 2>/dev/null; wait $launcher 2>/dev/null" EXIT
@@ -103,7 +108,6 @@ dbus-run-session -- bash -c '
 ' bash "$@" &
 session_pid=$!
 wait "$session_pid" || status=$?
-session_pid=
 if [ "$status" -ne 0 ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
     echo "The X server on $DISPLAY died during the session:" >&2
     cat "$session/xvfb.log" >&2
