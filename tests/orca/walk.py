@@ -73,7 +73,7 @@ FIGURES = [
 # kills them, the user's own screen reader included. This one neither looks
 # for others nor takes that name.
 ORCA_WITH_LIVE_LOG = """
-import builtins, runpy, sys
+import builtins, sys
 sys.argv[0] = "/usr/bin/orca"
 log = sys.argv[-1]
 plain_open = builtins.open
@@ -82,7 +82,9 @@ def open_log_by_line(file, mode="r", *args, **kwargs):
         return plain_open(file, mode, buffering=1, encoding="utf-8")
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_line
-orca = runpy.run_path("/usr/bin/orca", run_name="orca_in_a_private_desktop")
+orca = {"__name__": "orca_in_a_private_desktop", "__file__": "/usr/bin/orca"}
+with plain_open("/usr/bin/orca", encoding="utf-8") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), orca)
 orca["otherOrcas"] = lambda: []
 orca["setProcessName"] = lambda name: False
 sys.exit(orca["main"]())
