@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds the benchmarks in Release and prints their
 # figures: every benchmark once, and the windows benchmark offscreen and, where
 # a display is at hand, on it. The figures are printed, never judged by the

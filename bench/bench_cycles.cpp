@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints whether going round menu → figure window → menu leaves memory behind.
 // A cycle presses a figure button of the menu, types two lengths into the
 // figure window, presses its area button, then its back button, and lets the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints what the program's windows cost a pupil in time and memory, each
 // beside a bare Qt Widgets window holding one label, measured in the same run
 // on the same platform. The ratios are the figures to watch; the absolute

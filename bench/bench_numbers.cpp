@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints what the number rules cost beside what std::from_chars and
 // std::to_chars cost on the same data in the same run. The ratio is the figure
 // to watch: reading a long pasted text should stay within a small factor of

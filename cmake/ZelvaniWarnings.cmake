@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The warnings every target is compiled with: the program, its tests and
 # benchmarks, the fuzz targets and the drawing tool. Included by each of the
 # three CMake projects, so the set is written down once.

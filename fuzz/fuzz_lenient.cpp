@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lenient reading takes any text: it gives the value of the longest number
 // at the start once blanks, tabs and line feeds are gone, and it can only stop
 // with an overflow fault. The read-back of a result is the same reading with

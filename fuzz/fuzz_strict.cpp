@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The strict reading: the whole text, blanks around it aside, is one number in
 // the regional format, or the reading stops with a type-mismatch fault (an
 // overflow fault beyond the double range). The first byte picks the format.

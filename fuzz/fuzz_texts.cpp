@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain and signed-gap number texts of any double. The first byte picks
 // the regional format and whether the double comes from the next eight bytes
 // as its bit pattern or from the rest as a decimal text (so that a seed can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the fuzz targets hold the number rules to: a slow and plain second
 // reading of each rule, written straight from the rules in numeric/numbers.h,

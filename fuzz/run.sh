@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the fuzz targets of the number rules and runs each one for a while,
 # starting from a copy of its seed corpus (the committed corpus is never
 # written). Fails if any target crashes, hangs or finds a broken property; the

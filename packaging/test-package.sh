@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the program the two ways a user would get it, a plain install and
 # the Debian package, checks the desktop files with the freedesktop
-# validators, and starts the packaged executable to see the menu painted.
+# validators and the package with Debian's lintian, and starts the packaged
+# executable to see the menu painted.
 #
 # Usage: test-package.sh SOURCE_DIR BUILD_DIR VERSION APP_ID
 set -euo pipefail
@@ -30,6 +32,9 @@ expected=(
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
+    share/doc/zelvani/copyright
+    share/doc/zelvani/changelog.gz
+    share/man/man1/zelvani.1.gz
 )
 icon_sizes=(32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
@@ -66,6 +71,8 @@ grep -Eq "^FILEVERSION +$rc_version\$" "$source_dir/packaging/zelvani.rc" ||
     fail "zelvani.rc FILEVERSION is not $rc_version"
 grep -q "\"FileVersion\", *\"$version\"" "$source_dir/packaging/zelvani.rc" ||
     fail "zelvani.rc FileVersion is not $version"
+changelog_version=$(dpkg-parsechangelog -l "$source_dir/packaging/debian/changelog" -S Version)
+[ "$changelog_version" = "$version" ] || fail "the Debian changelog's latest entry is $changelog_version, not $version"
 
 echo "== cpack -G DEB"
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null
@@ -88,6 +95,25 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for file in "${expected[@]}"; do
     grep -qx "./usr/$file" <<<"$contents" || fail "the package does not hold /usr/$file"
 done
+
+# Debian's own checker, as a packager runs it, with no configuration of the
+# caller's to change what it reports. Any error or warning fails; a tag that
+# does not apply would be overridden in the package, in
+# /usr/share/lintian/overrides/zelvani, with the reason on the line above.
+echo "== lintian"
+lintian=(lintian --no-cfg --no-user-dirs --fail-on error,warning --show-overrides "$deb")
+# Lintian unpacks what it checks and warns against doing that as root, so
+# root hands it to nobody, with a folder of its own for the unpacking.
+if [ "$(id -u)" -eq 0 ]; then
+    chmod a+rx "$work" "$work/package"
+    mkdir "$work/lintian"
+    chown nobody "$work/lintian"
+    as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent TMPDIR="$work/lintian")
+    if "${as_nobody[@]}" test -r "$deb"; then
+        lintian=("${as_nobody[@]}" "${lintian[@]}")
+    fi
+fi
+(cd / && "${lintian[@]}") || fail "lintian found errors or warnings in the package"
 
 echo "== the packaged executable, offscreen"
 dpkg-deb -x "$deb" "$work/extracted"

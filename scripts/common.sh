@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by run.sh, test.sh and bench.sh: install what is missing, then configure and build.
 # Everything comes from Debian's packages; nothing is downloaded at build time.
 
@@ -11,9 +12,10 @@ ZELVANI_PACKAGES=(
 )
 
 # What the packaging tests run: the freedesktop validators, the shared-library
-# scan behind the Debian package's dependencies, and file(1) for icon sizes.
+# scan behind the Debian package's dependencies, file(1) for icon sizes, and
+# Debian's package checker (which reads the manual page with man-db and groff).
 ZELVANI_TEST_PACKAGES=(
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
     # The screen-reader walk: a private X server and D-Bus session, the
     # accessibility bus, the AT-SPI client library for Python, and xprop to
     # see the window manager up before the Orca walk starts the program.

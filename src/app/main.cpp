@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up: show the main menu maximized and run the event loop until the
 // exit button or the last closed window ends the program. The program reads
 // no arguments, settings or files of its own.

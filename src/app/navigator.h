@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The navigator owns the six window slots and carries out the navigation
 // verbs, the click dispatch and the last-window rule. Every move between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The calculators' number rules: two ways of reading a typed text, two ways of
 // writing a number, and the fault check after each arithmetic step. Plain C++

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Labels are painted, not widgets, so a screen reader would not find them.
 // Each label a pupil can see gets an invisible stand-in widget at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Turns the layouts' colours and fonts into Qt's: system colours by role, and
 // the layouts' font families mapped onto Arabic faces that Debian ships.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A text box: Qt's line edit with its reading direction fixed for good, and
 // a caret in a read-only box too, where a pupil may place it and select from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A push button as the layouts mean it: a graphical one is filled with its own
 // colour (the style reads graphical()), and Enter presses a focused button as

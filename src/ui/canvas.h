@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The drawn layer of a window: back colour, background picture, then every
 // label, line and shape from the highest stored number to the lowest, so that

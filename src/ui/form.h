@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A Form is one open window built from its WindowLayout: a canvas that paints
 // the drawn controls (labels, lines, shapes) in stored order, with real line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a window asks of the program shell: the navigation verbs (show,
 // unload, end the program), and the dispatch of its clicks and its closing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A window's look is data: a few window properties and the ordered list of its
 // controls. Rows are written in the words of the program's layout tables

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Zoom for projectors and low vision: one factor for the whole program, for
 // this run only, that every window is laid out at, open or opened later.

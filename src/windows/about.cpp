@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The about window: one picture with the credits, no controls and no
 // code; it is left only through its title bar.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the four figure windows share: their calculators' rules, each written
 // once and given the window's own controls, and their five buttons (back,

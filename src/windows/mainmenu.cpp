@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu: four figure buttons, the about button and the exit
 // button, each on a dark frame label, over the full-screen picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The parallelogram window: its drawing and facts on the left, the area (base
 // times height) and the two-step perimeter calculators on the right.
 

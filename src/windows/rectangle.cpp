@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rectangle window: the labelled drawing with its diagonals and fact boxes
 // on the left, the area and two-step perimeter calculators on the right.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rhombus window: a drawing of four segments with diagonals crossing off
 // centre, an area calculator that halves the product of the diagonals, and a
 // perimeter calculator of four times the side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The square window: the drawn square with its diagonals and lettered corners,
 // three fact boxes, an area calculator that multiplies two typed sides, a
 // perimeter calculator that takes one side four times, and the back button.

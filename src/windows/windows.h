@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The six windows of the program, each defined in its own unit as its stored
 // layout, its click handlers and its spoken names.

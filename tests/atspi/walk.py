@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Walks every window of the real program the way a screen reader does.
 
 Runs inside tests/support/desktop-session.sh: a private X server and D-Bus

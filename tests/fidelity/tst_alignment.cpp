@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Alignment on the real windows: every label and text box of the windows
 // is grabbed and its letters must stand against the edge its row names, with
 // and without right-to-left reading. Blanks count where they stand: at the

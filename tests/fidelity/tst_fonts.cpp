@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fonts the pupil sees: every family the layouts name must land on the
 // installed face chosen for it, and every character of every caption and
 // initial text must be drawn by a face that has it, never as an empty box.

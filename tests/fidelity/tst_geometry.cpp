@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every control of the six windows where its stored row puts it, proved on the
 // pixels the window paints at 96 dpi. A model of each window is painted from
 // its rows alone, as plain rectangles and runs of pixels in stored order, and

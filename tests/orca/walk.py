@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """A blind pupil's session with Orca: every figure window opened from the
 menu by keyboard, both calculators used, a clear, a fault, and back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A long seeded run of random user events against the real windows: button
 // clicks in whatever windows are open, title-bar closes, and any text typed
 // into any editable box, a million characters at times. Beside the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a screen reader finds in each window: every box and button with a
 // meaningful name, every visible label as static text at its rectangle (also
 // in a window that was open before the screen reader started), the failure

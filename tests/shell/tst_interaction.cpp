@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a pupil sees and touches beyond the layouts' geometry: coloured button
 // faces, a focus mark that shows, Enter on a button, a caret in read-only
 // boxes, Qt's own words in Arabic, and a double click that does no harm.

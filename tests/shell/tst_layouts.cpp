@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every stored layout, checked as data and as built: numbering, names, tab
 // order, click bindings, and each box and button where its row puts it.
 

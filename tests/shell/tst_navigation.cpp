@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The life of the program: which windows are open after each click or
 // title-bar close, the last-window rule, and focus in a new window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window model on a small made-up layout: stacking by stored number,
 // square placement, label alignment under right-to-left reading, control
 // array indexes and focus, checked on the pixels the window paints.

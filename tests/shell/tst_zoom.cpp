@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The zoom: at 200 % every window is its 100 % self on a screen of twice the
 // resolution (rectangles, fonts, line widths, the picture smoothly), whether
 // it was open before the step or opened after it; a calculation says what it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a command in a private desktop of its own: an X server, a D-Bus session
 # and the session's accessibility bus, with a home and settings of its own, so
 # that nothing of the caller's session or settings leaks in or out. Exits with

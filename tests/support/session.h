@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A program session for tests: the real navigator with its real windows, but
 // faults are recorded instead of shown and the end of the program is noted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A control name a window does not have fails the test that wrote it, with
 // the name in the message and the test's own line as the place, in every
 // build: the lookups of the test support check every name, so that a typo can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The parallelogram window driven as a user drives it: typing into its boxes and
 // pressing its buttons through the real navigator, faults recorded instead of shown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the program's resources: the main menu background, the about
 // picture and the drawing-instruments icon (PNG, ICO and SVG).
 //
