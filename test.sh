@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages "${ZELVANI_PACKAGES[@]}" "${ZELVANI_TEST_PACKAGES[@]}"
+ensure_locales "${ZELVANI_TEST_LOCALES[@]}"
 # The tree follows .clang-format; a difference fails the run before anything is built.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 build_program default

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The lenient reading takes any text: it gives the value of the longest number
 // at the start once blanks, tabs and line feeds are gone, and it can only stop
-// with an overflow fault. The read-back of a result is the same reading with
-// the regional separator as a second decimal point.
+// with an overflow fault. Besides the period and the Arabic decimal separator
+// it takes the regional one as the decimal point; the read-back of a result is
+// the same reading.
 
 #include "reference.h"
 
@@ -13,12 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::requireReading(
         fuzz::referenceLenient(text), [&] { return numeric::lenientNumber(text); },
         "lenient reading", text);
-    // With the period as regional separator the read-back is the lenient reading itself.
     for (const numeric::NumberFormat format : {numeric::NumberFormat{u'.', u','}, numeric::NumberFormat{u',', u'.'},
-             numeric::NumberFormat{u'\u066B', u'\u066C'}}) {
+             numeric::NumberFormat{u'\u066B', u'\u066C'}, numeric::NumberFormat{u'-', u','}}) {
+        const fuzz::Expected expected = fuzz::referenceLenient(text, format);
         fuzz::requireReading(
-            fuzz::referenceLenient(text, format.decimalSeparator),
-            [&] { return numeric::readBackNumber(text, format); }, "read-back", text);
+            expected, [&] { return numeric::lenientNumber(text, format); }, "regional lenient reading", text);
+        fuzz::requireReading(
+            expected, [&] { return numeric::readBackNumber(text, format); }, "read-back", text);
     }
     return 0;
 }

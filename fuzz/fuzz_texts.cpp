@@ -118,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected, [&] { return numeric::lenientNumber(periodText); }, "plain text read leniently",
         shown);
     fuzz::requireReading(
+        expected, [&] { return numeric::lenientNumber(shown, format); }, "plain text read leniently in its region",
+        shown);
+    fuzz::requireReading(
         expected, [&] { return numeric::readBackNumber(shown, format); }, "plain text read back",
         shown);
     fuzz::requireReading(

@@ -147,6 +147,8 @@ bool isNoBreakSpace(char16_t c)
     return c == u'\u00A0' || c == u'\u202F';
 }
 
+constexpr char16_t kArabicPoint = u'\u066B';
+
 }  // namespace
 
 std::u16string unitsFromBytes(const std::uint8_t* data, std::size_t size)
@@ -169,8 +171,16 @@ std::u16string unitsFromBytes(const std::uint8_t* data, std::size_t size)
     return units;
 }
 
-Expected referenceLenient(std::u16string_view original, char16_t otherPoint)
+Expected referenceLenient(std::u16string_view original, numeric::NumberFormat format)
 {
+    // A regional separator that is read as something else first is no point.
+    const char16_t regional = format.decimalSeparator;
+    const bool regionalIsPoint = digitOf(regional) < 0 && regional != u'+' && regional != u'-'
+        && !isExponentLetter(regional) && regional != u' ' && regional != u'\t' && regional != u'\n';
+    const auto isPoint = [&](char16_t c) {
+        return c == u'.' || c == kArabicPoint || (regionalIsPoint && c == regional);
+    };
+
     // Blanks, tabs and line feeds go first, wherever they stand.
     std::u16string text;
     for (char16_t c : original)
@@ -208,7 +218,7 @@ Expected referenceLenient(std::u16string_view original, char16_t otherPoint)
         if (d >= 0) {
             ascii += static_cast<char>('0' + d);
             anyDigit = true;
-        } else if (!point && (text[i] == u'.' || text[i] == otherPoint)) {
+        } else if (!point && isPoint(text[i])) {
             ascii += '.';
             point = true;
         } else {
@@ -229,9 +239,14 @@ Expected referenceStrict(std::u16string_view text, numeric::NumberFormat format)
         return mismatch;
     text = text.substr(first, text.find_last_not_of(u' ') - first + 1);
 
-    const char16_t point = format.decimalSeparator;
+    // The regional separator, the Arabic one, and where that is the regional
+    // one, the period too.
+    const char16_t regional = format.decimalSeparator;
+    const auto isPoint = [&](char16_t c) {
+        return c == regional || c == kArabicPoint || (regional == kArabicPoint && c == u'.');
+    };
     char16_t group = format.groupSeparator;
-    if (group == point || digitOf(group) >= 0 || group == u'+' || group == u'-' || isExponentLetter(group))
+    if (isPoint(group) || digitOf(group) >= 0 || group == u'+' || group == u'-' || isExponentLetter(group))
         group = 0;
     auto isGroup = [&](char16_t c) { return group != 0 && (c == group || (isNoBreakSpace(group) && c == u' ')); };
     auto digitRun = [&](std::size_t& i, std::string& out) {
@@ -259,7 +274,7 @@ Expected referenceStrict(std::u16string_view text, numeric::NumberFormat format)
                 return mismatch;
         }
     }
-    if (i < text.size() && text[i] == point) {
+    if (i < text.size() && isPoint(text[i])) {
         ascii += '.';
         ++i;
         digits += digitRun(i, ascii);

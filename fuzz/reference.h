@@ -33,9 +33,9 @@ struct Expected {
     double value = 0.0;
 };
 
-// The lenient reading; `otherPoint` also counts as the decimal point, as in
-// the read-back of a result written with the regional separator.
-Expected referenceLenient(std::u16string_view text, char16_t otherPoint = u'.');
+// The lenient reading in a regional format: the period, the Arabic decimal
+// separator and the regional one each count as the decimal point.
+Expected referenceLenient(std::u16string_view text, numeric::NumberFormat format = {});
 
 // The strict reading in the given regional format.
 Expected referenceStrict(std::u16string_view text, numeric::NumberFormat format);

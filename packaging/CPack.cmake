@@ -23,7 +23,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # here; without them Arabic would be drawn with borrowed glyphs or boxes. Qt's
 # own words (message box buttons, a text box's menu) come from its translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arabeyes, fonts-kacst, fonts-kacst-one, fonts-noto-core, fonts-dejavu-core, fonts-hosny-amiri, fonts-sil-lateef, fonts-liberation2, qt6-translations-l10n")
+set(font_packages_file ${CMAKE_CURRENT_LIST_DIR}/font-packages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${font_packages_file})
+file(STRINGS ${font_packages_file} font_packages REGEX "^[^#]")
+list(TRANSFORM font_packages REPLACE "[ \t]*#.*" "")
+list(TRANSFORM font_packages STRIP)
+list(APPEND font_packages qt6-translations-l10n)
+list(JOIN font_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 include(CPack)

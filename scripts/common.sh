@@ -2,13 +2,18 @@
 # Shared by run.sh, test.sh and bench.sh: install what is missing, then configure and build.
 # Everything comes from Debian's packages; nothing is downloaded at build time.
 
-# Compiler, build tools, Qt with its Arabic translations, and the Arabic faces
-# the layouts are mapped onto.
+# The Arabic faces the layouts are mapped onto, from the one list the Debian
+# package's dependencies are read from too.
+mapfile -t ZELVANI_FONT_PACKAGES < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' \
+    "$(dirname "${BASH_SOURCE[0]}")/../packaging/font-packages.txt")
+
+# Compiler, build tools, Qt with its Arabic translations, and the faces.
 ZELVANI_PACKAGES=(
     g++ make cmake
     qt6-base-dev qt6-translations-l10n
-    fonts-arabeyes fonts-kacst fonts-kacst-one fonts-noto-core fonts-dejavu-core fonts-hosny-amiri
-    fonts-sil-lateef fonts-liberation2
+    "${ZELVANI_FONT_PACKAGES[@]}"
+    # Cuts the Arabic-Indic digits' face out of Noto Sans Arabic at build time.
+    python3-fonttools
 )
 
 # What the packaging tests run: the freedesktop validators, the shared-library
@@ -26,7 +31,13 @@ ZELVANI_TEST_PACKAGES=(
     # The fuzz targets of the number rules and the sanitizer build: clang with
     # libFuzzer and its sanitizers; clang-format for the formatting check.
     clang libclang-rt-14-dev clang-format
+    # locale-gen, for the locales the typing tests run under (ZELVANI_TEST_LOCALES).
+    locales
 )
+
+# Decimals are typed under a comma locale and an Arabic one, whose separator
+# is U+066B.
+ZELVANI_TEST_LOCALES=(de_DE.UTF-8 ar_EG.UTF-8)
 
 ensure_packages() {
     local missing=()
@@ -41,6 +52,26 @@ ensure_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Generates the glibc locales that are missing, once; the machine's own
+# configuration otherwise stays as it is.
+ensure_locales() {
+    local missing=()
+    for locale in "$@"; do
+        # locale -a writes "de_DE.utf8" for de_DE.UTF-8.
+        locale -a 2>/dev/null | grep -qixF "${locale%.UTF-8}.utf8" || missing+=("$locale")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Generating missing locales: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    for locale in "${missing[@]}"; do
+        if ! grep -qxF "$locale UTF-8" /etc/locale.gen; then
+            echo "$locale UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    "${sudo[@]}" locale-gen >/dev/null
 }
 
 # Configures one of the presets in CMakePresets.json, afresh each time, which

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {

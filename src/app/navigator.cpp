@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -137,28 +138,23 @@ bool Navigator::DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
         m_lastRelease = static_cast<QMouseEvent*>(event)->timestamp();
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (m_guarded && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_guarded
-            && static_cast<QMouseEvent*>(event)->timestamp() < m_guardedUntil)
+    case QEvent::MouseButtonDblClick: {
+        if (!m_guarded || static_cast<QMouseEvent*>(event)->timestamp() >= m_guardedUntil)
+            break;
+        // A press from the window system reaches the window before any of its
+        // widgets, and Qt gives the focus to the widget under it before any
+        // filter of the widget's events runs: taken here, the ignored press
+        // moves no focus. Presses sent to a widget directly are taken there.
+        if (watched->isWindowType())
+            return watched == m_guarded->windowHandle();
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_guarded)
             return true;
         break;
+    }
     default:
         break;
     }
     return false;
-}
-
-numeric::NumberFormat numberFormatOf(const QLocale& locale)
-{
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    // A separator of more than one UTF-16 unit cannot be typed as one key; keep the period then.
-    numeric::NumberFormat format;
-    if (decimal.size() == 1)
-        format.decimalSeparator = decimal.front().unicode();
-    if (group.size() == 1)
-        format.groupSeparator = group.front().unicode();
-    return format;
 }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include "ui/form.h"
 #include "ui/navigation.h"
 
-#include <QLocale>
 #include <QObject>
 #include <QPointer>
 
@@ -27,7 +26,6 @@ public:
     void setReporter(Reporter reporter) { m_reporter = std::move(reporter); }
     // What ending the program does beyond closing the windows; quits the event loop by default.
     void setOnEnd(std::function<void()> onEnd) { m_onEnd = std::move(onEnd); }
-    void setNumberFormat(numeric::NumberFormat format) { m_format = format; }
 
     // The open window, or nullptr.
     ui::Form* window(ui::WindowId id) const;
@@ -72,9 +70,5 @@ private:
     bool m_endRequested = false;  // it asked for the program to end
     bool m_ended = false;
 };
-
-// The separators of a locale, for the number rules; the program passes the
-// system's, taken once at start.
-numeric::NumberFormat numberFormatOf(const QLocale& locale);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace app {
@@ -31,6 +32,19 @@ void prepareApplication()
     ui::installFontSubstitutes();
     ui::installAccessibility();
     ui::installZoomKeys();
+}
+
+numeric::NumberFormat numberFormatOf(const QLocale& locale)
+{
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    // A separator of more than one UTF-16 unit cannot be typed as one key; keep the period then.
+    numeric::NumberFormat format;
+    if (decimal.size() == 1)
+        format.decimalSeparator = decimal.front().unicode();
+    if (group.size() == 1)
+        format.groupSeparator = group.front().unicode();
+    return format;
 }
 
 }  // namespace app

@@ -234,9 +234,24 @@ double radixNumber(LenientCursor& cursor, int bitsPerDigit)
     return value;
 }
 
-// The lenient reading, where `otherPoint` also counts as the decimal point.
-double lenientReading(std::u16string_view text, char16_t otherPoint)
+// The Arabic decimal separator. Pupils type it in every locale, and no
+// locale groups digits with it.
+constexpr char16_t kArabicPoint = u'\u066B';
+
+// Whether a regional separator can stand for the decimal point without being
+// read as something else first: a digit, a sign, the exponent's letter or a
+// character the lenient reading drops.
+constexpr bool canBePoint(char16_t c)
 {
+    return digitValue(c) < 0 && c != u'+' && c != u'-' && c != u'e' && c != u'E' && !isDropped(c);
+}
+
+// The lenient reading: the period, the Arabic decimal separator and the
+// regional one each count as the decimal point, at most one of them.
+double lenientReading(std::u16string_view text, NumberFormat format)
+{
+    const char16_t regionalPoint = canBePoint(format.decimalSeparator) ? format.decimalSeparator : u'.';
+    const auto isPoint = [regionalPoint](int c) { return c == u'.' || c == kArabicPoint || c == regionalPoint; };
     LenientCursor cursor(text);
     int c = cursor.peek();
     if (c == '&') {
@@ -267,7 +282,7 @@ double lenientReading(std::u16string_view text, char16_t otherPoint)
         if (c >= 0 && digitValue(static_cast<char16_t>(c)) >= 0) {
             anyDigit = true;
             cursor.addRun(digits, afterPoint);
-        } else if (!afterPoint && (c == '.' || c == otherPoint)) {
+        } else if (!afterPoint && isPoint(c)) {
             afterPoint = true;
             cursor.advance();
         } else {
@@ -314,9 +329,14 @@ double strictReading(std::u16string_view text, NumberFormat format)
     text = text.substr(first, text.find_last_not_of(u' ') - first + 1);
 
     const char16_t point = format.decimalSeparator;
+    // The Arabic decimal separator is a decimal point everywhere; where it is
+    // the regional one, so is the period that pupils there type as well.
+    const auto isPoint = [point](char16_t c) {
+        return c == point || c == kArabicPoint || (point == kArabicPoint && c == u'.');
+    };
     char16_t group = format.groupSeparator;
     // A separator that could be read as part of a number itself disables grouping.
-    if (group == point || digitValue(group) >= 0 || group == u'+' || group == u'-' || group == u'e'
+    if (isPoint(group) || digitValue(group) >= 0 || group == u'+' || group == u'-' || group == u'e'
         || group == u'E')
         group = 0;
     const bool blankGroups = isNoBreakSpace(group);
@@ -346,7 +366,7 @@ double strictReading(std::u16string_view text, NumberFormat format)
     }
     bool anyDigit = p != wholeStart;
 
-    if (p != end && *p == point) {
+    if (p != end && isPoint(*p)) {
         const char16_t* const fractionStart = ++p;
         p = digits.addRun<false>(p, end, true);
         anyDigit |= p != fractionStart;
@@ -458,9 +478,9 @@ std::string numberText(double value, char16_t point, std::string_view lead)
 
 }  // namespace
 
-double lenientNumber(std::u16string_view text)
+double lenientNumber(std::u16string_view text, NumberFormat format)
 {
-    return lenientReading(text, u'.');
+    return lenientReading(text, format);
 }
 
 double strictNumber(std::u16string_view text, NumberFormat format)
@@ -470,7 +490,7 @@ double strictNumber(std::u16string_view text, NumberFormat format)
 
 double readBackNumber(std::u16string_view text, NumberFormat format)
 {
-    return lenientReading(text, format.decimalSeparator);
+    return lenientReading(text, format);
 }
 
 std::string plainNumberText(double value, NumberFormat format)

@@ -22,7 +22,7 @@
 //   radix prefix. Group separators stand only in the whole part: a first group
 //   of one to three digits, then groups of exactly three ("1,234,567"; not
 //   "1,5" or "12,34,567"). Where the regional group separator is a no-break
-//   space, a plain blank also groups; one equal to the decimal separator, a
+//   space, a plain blank also groups; one the reading takes as a decimal point, a
 //   digit, a sign or E groups nothing. "5." and ".5" are numbers, "." is not.
 // - A number beyond the double range (1e999, or &H followed by 300 F) is an
 //   overflow fault in either reading; one too small for a subnormal reads as
@@ -34,8 +34,15 @@
 //   digits. A magnitude below one keeps its zero before the separator in both
 //   texts ("0.5", " 0.5"). Infinity and NaN, which the fault check keeps from
 //   every box, would be written "inf" and "nan".
-// - readBackNumber takes both the regional separator and the period as the
-//   decimal point (at most one of them); with the period it is lenientNumber.
+// - Decimal points: the Arabic decimal separator U+066B is one in both
+//   readings, whatever the regional format, and never groups digits. The
+//   lenient reading also takes the period and the regional separator, at most
+//   one of them per number: a comma region's "2,5" is 2.5, a period region's
+//   "3,5" stays 3. Where the regional separator is U+066B, the strict reading
+//   also takes the period, which pupils there type as well; no locale of it
+//   groups digits with a period. A regional separator that is a digit, a sign,
+//   E or a dropped character is no decimal point to the lenient reading.
+// - readBackNumber is the lenient reading in the same format.
 
 #include <exception>
 #include <string>
@@ -68,16 +75,17 @@ private:
 };
 
 // Reads the longest number at the start of the text after dropping every blank,
-// tab and line feed; no digits give 0. Throws Fault(Overflow) only for a number
-// beyond the double range, such as 1e999.
-double lenientNumber(std::u16string_view text);
+// tab and line feed; no digits give 0. The period, U+066B and the regional
+// decimal separator of `format` each count as the decimal point. Throws
+// Fault(Overflow) only for a number beyond the double range, such as 1e999.
+double lenientNumber(std::u16string_view text, NumberFormat format = {});
 
 // The whole text, blanks around it aside, must be one number in `format`;
 // anything else throws Fault(TypeMismatch).
 double strictNumber(std::u16string_view text, NumberFormat format);
 
-// Reads back a text that plainNumberText wrote: the regional decimal separator
-// counts as the decimal point, otherwise as lenientNumber.
+// Reads back a text that plainNumberText wrote, by the lenient reading in the
+// format it was written in.
 double readBackNumber(std::u16string_view text, NumberFormat format);
 
 // 15 significant digits, no grouping, exponent form from 1E+15 on. UTF-8.

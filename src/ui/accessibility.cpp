@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/accessibility.h"
 
-#include "ui/form.h"
+#include "ui/openwindows.h"
+#include "ui/texts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <limits>
 
@@ -77,10 +79,8 @@ public:
         m_on = active;
         if (!active)
             return;
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget* window : windows)
-            if (auto* form = qobject_cast<Form*>(window))
-                form->addStandIns();
+        for (OpenWindow* window : OpenWindow::all())
+            window->screenReaderStarted();
     }
     bool on() const { return m_on; }
 
@@ -89,6 +89,11 @@ private:
 };
 
 ScreenReaderWatch* g_watch = nullptr;  // never deleted: Qt may report a change while it shuts down
+
+bool wantsStandIn(const ControlRow& row)
+{
+    return row.kind == ControlKind::Label && (!row.text.empty() || row.look.singleBorder);
+}
 
 }  // namespace
 
@@ -117,6 +122,147 @@ DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)
 void LabelStandIn::setCaption(const QString& caption)
 {
     setAccessibleName(caption);  // Qt announces the name change itself
+}
+
+WindowPresentation::WindowPresentation(QWidget& window, const Contents& contents, Scale scale)
+    : m_window(window)
+    , m_contents(contents)
+    , m_standIns(contents.rows.size(), nullptr)
+{
+    for (const SpokenName& spoken : contents.spokenNames)
+        for (std::size_t i = 0; i < contents.rows.size(); ++i)
+            if (contents.rows[i].control == spoken.box && contents.widgets[i])
+                contents.widgets[i]->setAccessibleName(fromUtf8(spoken.name));
+    // What a sighted pupil sees first is offered to one who listens when the window is first activated.
+    if (contents.drawing)
+        window.installEventFilter(this);
+    // Only a screen reader asks for the labels' stand-ins; one that starts
+    // later has them added to every open window.
+    if (screenReaderOn())
+        addStandIns(scale);
+}
+
+WindowPresentation::~WindowPresentation() = default;
+
+void WindowPresentation::addStandIns(Scale scale)
+{
+    const auto rows = m_contents.rows;
+    bool added = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!wantsStandIn(rows[i]) || m_standIns[i])
+            continue;
+        auto* standIn = new LabelStandIn(m_contents.captions[i], &m_window);
+        standIn->setObjectName(objectNameOf(rows[i].control));
+        standIn->setGeometry(pixelRect(rows[i], scale));
+        if (m_window.isVisible())
+            standIn->show();  // a child added to a shown window stays hidden otherwise
+        m_standIns[i] = standIn;
+        added = true;
+    }
+    if (const DrawingFacts* drawing = m_contents.drawing; drawing && !m_drawingStandIn) {
+        // One graphic for the whole drawing, read right after the definition.
+        m_drawingStandIn = new DrawingStandIn(drawingDescription(), &m_window);
+        m_drawingStandIn->setObjectName(QStringLiteral("drawing"));
+        m_drawingStandIn->setGeometry(drawingArea(scale));
+        const auto siblings = m_window.children();
+        const auto definition = siblings.indexOf(m_standIns[std::size_t(drawing->definition.row)]);
+        if (definition >= 0 && definition + 1 < siblings.size() && siblings[definition + 1]->isWidgetType())
+            m_drawingStandIn->stackUnder(static_cast<QWidget*>(siblings[definition + 1]));
+        if (m_window.isVisible())
+            m_drawingStandIn->show();
+        added = true;
+    }
+    if (!added)
+        return;
+    // Boxes and buttons lie in front of every label's stand-in, as of every
+    // drawn control; a screen reader meets the labels first, whenever they came.
+    for (QWidget* widget : m_contents.widgets)
+        if (widget)
+            widget->raise();
+}
+
+void WindowPresentation::captionChanged(std::size_t row)
+{
+    if (m_standIns[row])
+        static_cast<LabelStandIn*>(m_standIns[row])->setCaption(m_contents.captions[row]);
+}
+
+void WindowPresentation::relaidOut(Scale scale)
+{
+    for (std::size_t i = 0; i < m_standIns.size(); ++i)
+        if (QWidget* standIn = m_standIns[i])
+            standIn->setGeometry(pixelRect(m_contents.rows[i], scale));
+    if (m_drawingStandIn)
+        m_drawingStandIn->setGeometry(drawingArea(scale));
+}
+
+QRect WindowPresentation::drawingArea(Scale scale) const
+{
+    // Where its lettered corners stand.
+    QRect area;
+    for (const LabelControl& vertex : m_contents.drawing->vertices)
+        area |= pixelRect(m_contents.rows[std::size_t(vertex.row)], scale);
+    return area;
+}
+
+void WindowPresentation::announce(const QString& text)
+{
+    m_announcement = text;
+}
+
+void WindowPresentation::clickEnded(QWidget* button)
+{
+    tellScreenReader(button, m_announcement);
+    m_announcement.clear();
+}
+
+QString WindowPresentation::captionOf(LabelControl label) const
+{
+    return m_contents.captions[std::size_t(label.row)].trimmed();
+}
+
+QString WindowPresentation::drawingDescription() const
+{
+    const DrawingFacts* drawing = m_contents.drawing;
+    if (!drawing)
+        return {};
+    QStringList vertices;
+    for (const LabelControl& vertex : drawing->vertices)
+        vertices << captionOf(vertex);
+    QStringList sentences{captionOf(drawing->shows) + QStringLiteral("، رؤوسه ") + vertices.join(QStringLiteral(" و"))};
+    for (const DrawingFacts::Fact& fact : drawing->facts) {
+        // "أجـ     ،    ب د" lists two sides; the word's label may lead with "=".
+        const auto* box = static_cast<const QLineEdit*>(m_contents.widgets[std::size_t(fact.sides.row)]);
+        QStringList sides = box->text().split(QChar(u'،'), Qt::SkipEmptyParts);
+        for (QString& side : sides)
+            side = side.simplified();
+        QString word = captionOf(fact.word);
+        word.remove(QChar(u'=')).squeeze();
+        sentences << word.simplified() + QStringLiteral(": ") + sides.join(QStringLiteral(" و"));
+    }
+    if (drawing->centre)
+        sentences << QStringLiteral("يتقاطع القطران في النقطة ") + captionOf(*drawing->centre);
+    return sentences.join(QStringLiteral(". ")) + QChar(u'.');
+}
+
+bool WindowPresentation::eventFilter(QObject* watched, QEvent* event)
+{
+    // What a sighted pupil sees first, the definition and the drawing, is
+    // offered to one who listens, once the window and its focus have been
+    // announced.
+    if (watched == &m_window && event->type() == QEvent::WindowActivate && !m_drawingTold && screenReaderOn()) {
+        m_drawingTold = true;
+        QTimer::singleShot(0, this, [this] {
+            tellScreenReader(m_window.focusWidget(), captionOf(m_contents.drawing->definition) + QStringLiteral(". ") + drawingDescription());
+        });
+    }
+    return false;
+}
+
+QString spokenValue(const QWidget& box, const QString& text)
+{
+    // "the result equals 14"
+    return QStringLiteral("%1 يساوي %2").arg(box.accessibleName(), text.trimmed());
 }
 
 void installAccessibility()

@@ -6,10 +6,44 @@
 // as a screen reader listens: windows opened while it does get them at once,
 // open windows get them when it starts. Windows report themselves as windows,
 // so their titles are announced.
+//
+// A window hands what it shows to its WindowPresentation as it changes; the
+// presentation never asks the window for anything, so the window's own
+// code knows nothing of screen readers beyond what it pushes here.
 
+#include "ui/geometry.h"
+#include "ui/storedlayout.h"
+
+#include <QObject>
+#include <QString>
 #include <QWidget>
 
+#include <span>
+#include <vector>
+
 namespace ui {
+
+// What a screen reader says for a text box: boxes have no caption of their
+// own, a sighted pupil reads them by the formula word above them.
+struct SpokenName {
+    ControlName box;
+    std::string_view name;  // UTF-8
+};
+
+// What a figure window's drawing shows, told in words to a pupil who cannot
+// see it, from the window's own labels and fact boxes, so that the words and
+// the picture cannot disagree.
+struct DrawingFacts {
+    struct Fact {
+        LabelControl word;  // "عرضه", "الضلع الأكبر": what the sides are
+        BoxControl sides;  // "أب ، ج د": which they are
+    };
+    LabelControl definition;  // the drawing is read right after it
+    LabelControl shows;  // "الشكل أعلاه يمثل مستطيل"
+    std::span<const LabelControl> vertices;
+    std::span<const Fact> facts;
+    const LabelControl* centre = nullptr;  // where the diagonals meet, where they are drawn
+};
 
 class LabelStandIn : public QWidget {
     Q_OBJECT
@@ -24,6 +58,61 @@ class DrawingStandIn : public QWidget {
 public:
     DrawingStandIn(const QString& description, QWidget* parent);
 };
+
+// One window as screen readers find it and are told of it: its labels'
+// stand-ins, its drawing and the drawing's description, what its clicks
+// announce, and whether the drawing was told yet.
+class WindowPresentation : public QObject {
+public:
+    // What the window shows, held by the window and read here as it stands:
+    // one caption and one widget (text boxes and buttons only) per row.
+    struct Contents {
+        std::span<const ControlRow> rows;
+        const std::vector<QString>& captions;
+        const std::vector<QWidget*>& widgets;
+        std::span<const SpokenName> spokenNames;
+        const DrawingFacts* drawing = nullptr;
+    };
+
+    // The window is built: its boxes get their spoken names, and its labels
+    // their stand-ins where a screen reader listens.
+    WindowPresentation(QWidget& window, const Contents& contents, Scale scale);
+    ~WindowPresentation() override;
+
+    // Gives every label a pupil can see a stand-in, and the drawing its
+    // graphic, at that scale; when a screen reader starts. Idempotent.
+    void addStandIns(Scale scale);
+    // A label's caption changed.
+    void captionChanged(std::size_t row);
+    // The window was laid out again at that scale.
+    void relaidOut(Scale scale);
+
+    // What a screen reader says once the running click is over, beyond what
+    // it says by itself: what the click wrote, or that it cleared.
+    void announce(const QString& text);
+    // The click of `button` is over: what it announced is said beside it.
+    void clickEnded(QWidget* button);
+
+    // The drawing told in words; empty where the window has no drawing.
+    QString drawingDescription() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRect drawingArea(Scale scale) const;
+    QString captionOf(LabelControl label) const;
+
+    QWidget& m_window;
+    Contents m_contents;
+    std::vector<QWidget*> m_standIns;  // one per row; labels a screen reader should find
+    QWidget* m_drawingStandIn = nullptr;
+    bool m_drawingTold = false;  // to a screen reader, once the window first had the focus
+    QString m_announcement;  // of the running click
+};
+
+// A box's spoken name with the number it shows, for announcing: "the result equals 14".
+QString spokenValue(const QWidget& box, const QString& text);
 
 // Teaches Qt's accessibility to present stand-ins as labels and forms as
 // windows, and starts watching for screen readers. Idempotent; at start-up,

@@ -2,9 +2,10 @@
 #include "ui/appearance.h"
 
 #include "ui/button.h"
-#include "ui/zoom.h"
+#include "ui/texts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -25,10 +26,11 @@ namespace {
 // stands for can still be taller and lose its feet to the label's bottom
 // edge, or wider and slide under the control in front. DejaVu Sans comes last
 // everywhere because it covers Arabic as well as "=", "×" and "+", so no
-// character of any caption can fall back to a box.
+// character of any caption can fall back to a box. The packages that bring
+// these faces are listed in packaging/font-packages.txt.
 struct FontMapping {
     const char* family;
-    const char* faces[3];
+    const char* faces[4];
 };
 constexpr FontMapping kFontMappings[] = {
     // AlHor, nearest in spirit, sets the parallelogram's title wider than the
@@ -47,8 +49,12 @@ constexpr FontMapping kFontMappings[] = {
     // Of the faces that keep within their advances, most lose their hamzas
     // at 8.25 pt (the figures' vertex "أ" among them), run past the ends of
     // the back button, or stand their letters away from the edge they are
-    // aligned to; Rasheeq, plain at that size, does none of these.
-    {"MS Sans Serif", {"Liberation Sans", "Rasheeq", "DejaVu Sans"}},
+    // aligned to; Rasheeq, plain at that size, does none of these. Its
+    // Arabic-Indic digits are hardly more than half as tall as the Latin
+    // ones, so a pupil's typed ٣ was barely legible beside a 3: they come
+    // from Zelvani Digits, Noto Sans Arabic's digits and decimal signs alone
+    // (compiled in, see tools/digitfont), as tall as Liberation Sans's.
+    {"MS Sans Serif", {"Liberation Sans", "Zelvani Digits", "Rasheeq", "DejaVu Sans"}},
 };
 
 // WCAG's relative luminance of a colour, and the contrast ratio of two.
@@ -182,12 +188,12 @@ QColor colourOf(const Colour& colour, SystemColour defaultRole)
     return systemColour(defaultRole);
 }
 
-QFont fontOf(const FontSpec& spec)
+QFont fontOf(const FontSpec& spec, Scale scale)
 {
-    QFont font(spec.isSet() ? QString::fromUtf8(spec.family.data(), qsizetype(spec.family.size()))
+    QFont font(spec.isSet() ? fromUtf8(spec.family)
                             : QString::fromLatin1(kDefaultFamily));
     // Zoomed as on a finer screen: the pixel size grows with the zoom.
-    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * zoomPercent() / 10'000.0);
+    font.setPointSizeF((spec.isSet() ? spec.centiPoints : kDefaultCentiPoints) * scale.percent / 10'000.0);
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
     // Kerning and hinting stay the platform's; letter spacing is never touched,
     // since it breaks the joining of Arabic letters.
@@ -196,6 +202,8 @@ QFont fontOf(const FontSpec& spec)
 
 void installFontSubstitutes()
 {
+    static const bool digitsAdded = QFontDatabase::addApplicationFont(QStringLiteral(":/digits.ttf")) >= 0;
+    Q_UNUSED(digitsAdded);
     for (const auto& mapping : kFontMappings)
         QFont::insertSubstitutions(QString::fromLatin1(mapping.family), substitutesOf(QString::fromLatin1(mapping.family)));
 }

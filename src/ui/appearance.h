@@ -3,6 +3,7 @@
 // Turns the layouts' colours and fonts into Qt's: system colours by role, and
 // the layouts' font families mapped onto Arabic faces that Debian ships.
 
+#include "ui/geometry.h"
 #include "ui/storedlayout.h"
 
 #include <QColor>
@@ -18,9 +19,9 @@ QColor systemColour(SystemColour role);
 // A colour of a row, or the kind's default role when the row sets none.
 QColor colourOf(const Colour& colour, SystemColour defaultRole);
 
-// The font of a row at the program's zoom; rows without one use the default
+// The font of a row at a window's scale; rows without one use the default
 // font, MS Sans Serif 8.25 pt.
-QFont fontOf(const FontSpec& font);
+QFont fontOf(const FontSpec& font, Scale scale);
 
 // Maps every family of the layouts onto installed faces. Call once at start.
 void installFontSubstitutes();

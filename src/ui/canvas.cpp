@@ -2,8 +2,8 @@
 #include "ui/canvas.h"
 
 #include "ui/appearance.h"
-#include "ui/form.h"
-#include "ui/zoom.h"
+#include "ui/storedlayout.h"
+#include "ui/texts.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 namespace ui {
 namespace {
@@ -39,7 +38,7 @@ QPixmap pictureFromResource(std::string_view path)
 {
     // Decoding the 800 x 600 picture costs more than the rest of a menu; a new
     // menu after every back button reuses the decoded one.
-    const QString key = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    const QString key = fromUtf8(path);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap.load(key);
@@ -49,13 +48,25 @@ QPixmap pictureFromResource(std::string_view path)
 }
 
 // Laid-out stored captions, by what the row says (caption, font, alignment,
-// reading direction), text width, dpi and zoom. The stored layouts are constant, so
+// reading direction), text width and scale. The stored layouts are constant, so
 // a new window (a new menu after every back button) draws its captions from
 // here instead of shaping the Arabic anew. Keyed by what a row says, not where
 // it is: a layout built on the fly (as tests do) may put one row where another
 // was; the texts are the rows' own literals, which live as long as the program.
 // Bounded by the rows of all layouts; emptied before Qt takes its fonts down at exit.
-using StoredCaptionKey = std::tuple<std::string_view, std::string_view, int, bool, int, bool, int, int, int, int>;
+struct StoredCaptionKey {
+    std::string_view caption;
+    std::string_view family;
+    int centiPoints;
+    bool bold;
+    Alignment alignment;
+    bool rightToLeft;
+    int width;
+    int dpiX, dpiY;
+    int zoomPercent;
+
+    auto operator<=>(const StoredCaptionKey&) const = default;
+};
 std::map<StoredCaptionKey, std::shared_ptr<const QTextLayout>>& storedCaptionLayouts()
 {
     static auto* layouts = [] {
@@ -74,17 +85,25 @@ QRect lineBounds(QPoint from, QPoint to, int width)
 
 }  // namespace
 
-QRect captionRect(const QRect& labelRect, const Appearance& look)
+QRect captionRect(const QRect& labelRect, const Appearance& look, Scale scale)
 {
-    return look.singleBorder ? labelRect.adjusted(2, 2, -2, -2) : labelRect;
+    QRect rect = look.singleBorder ? labelRect.adjusted(2, 2, -2, -2) : labelRect;
+    // Faces set a line's first letter on its origin or a fraction of a pixel
+    // beside it; a label standing at the window's left edge would have that
+    // letter touch the edge and read as cut off there (the parallelogram's
+    // vertex "د"). Its caption starts a little inside; the label stays.
+    const int edgeMargin = scale.length(2);
+    if (rect.left() < edgeMargin)
+        rect.setLeft(edgeMargin);
+    return rect;
 }
 
 std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,
-    const QPaintDevice* device)
+    const QPaintDevice* device, Scale scale)
 {
     // Laid out line by line here rather than by QPainter::drawText, which
     // places right-to-left lines that end in blanks too far from the right edge.
-    auto layout = std::make_shared<QTextLayout>(caption, fontOf(look.font), device);
+    auto layout = std::make_shared<QTextLayout>(caption, fontOf(look.font, scale), device);
     // Keeps the shaped glyphs: without it every paint shapes the caption again.
     layout->setCacheEnabled(true);
     QTextOption option(horizontalAlignment(look.alignment));
@@ -102,33 +121,34 @@ std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appeara
     return layout;
 }
 
-Canvas::Canvas(Form& form)
-    : QWidget(&form)
-    , m_form(form)
-    , m_captionLayouts(form.layout().controls.size())
+Canvas::Canvas(const WindowLayout& layout, const std::vector<QString>& captions, QWidget* window)
+    : QWidget(window)
+    , m_layout(layout)
+    , m_captions(captions)
+    , m_captionLayouts(layout.controls.size())
 {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted here, so Qt need not clear the window behind it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (!form.layout().picture.empty())
-        m_picture = pictureFromResource(form.layout().picture);
+    if (!layout.picture.empty())
+        m_picture = pictureFromResource(layout.picture);
 }
 
 Canvas::~Canvas() = default;
 
-void Canvas::relayout()
+void Canvas::relayout(Scale scale)
 {
+    m_scale = scale;
     for (auto& layout : m_captionLayouts)
         layout.reset();
-    m_boundsDpi = 0;
     update();
 }
 
 void Canvas::captionChanged(int row)
 {
     m_captionLayouts[static_cast<std::size_t>(row)].reset();
-    update(m_form.pixelRect(m_form.layout().controls[static_cast<std::size_t>(row)]));
+    update(pixelRect(m_layout.controls[static_cast<std::size_t>(row)], m_scale));
 }
 
 void Canvas::paintEvent(QPaintEvent* event)
@@ -138,7 +158,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     // A picture without transparency hides what it stands on: fill only around it.
     QRegion background(rect());
     // Zoomed with the rest, as on a finer screen.
-    const QRect picture(0, 0, zoomed(m_picture.width()), zoomed(m_picture.height()));
+    const QRect picture(0, 0, m_scale.length(m_picture.width()), m_scale.length(m_picture.height()));
     if (!m_picture.isNull() && !m_picture.hasAlphaChannel() && m_picture.devicePixelRatio() == 1.0)
         background -= picture;
     for (const QRect& part : background)
@@ -157,7 +177,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     // would only be clipped away, after shaping and rasterising their text.
     const QRegion& dirty = event->region();
     const std::vector<QRect>& bounds = rowBounds();
-    const auto& rows = m_form.layout().controls;
+    const auto& rows = m_layout.controls;
     for (auto i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
         const ControlRow& row = rows[static_cast<std::size_t>(i)];
         if (!dirty.intersects(bounds[static_cast<std::size_t>(i)]))
@@ -181,29 +201,28 @@ void Canvas::paintEvent(QPaintEvent* event)
 
 const std::vector<QRect>& Canvas::rowBounds()
 {
-    const int dpi = logicalDpiX();
-    if (dpi == m_boundsDpi)
+    if (m_scale == m_boundsScale)
         return m_bounds;
     m_bounds.clear();
-    for (const ControlRow& row : m_form.layout().controls)
+    for (const ControlRow& row : m_layout.controls)
         m_bounds.push_back(row.kind == ControlKind::Line
-                ? lineBounds({m_form.px(row.x1()), m_form.px(row.y1())},
-                    {m_form.px(row.x2()), m_form.px(row.y2())}, zoomed(row.look.lineWidth))
-                : m_form.pixelRect(row));
-    m_boundsDpi = dpi;
+                ? lineBounds({m_scale.px(row.x1()), m_scale.px(row.y1())},
+                    {m_scale.px(row.x2()), m_scale.px(row.y2())}, m_scale.length(row.look.lineWidth))
+                : pixelRect(row, m_scale));
+    m_boundsScale = m_scale;
     return m_bounds;
 }
 
 void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
 {
-    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
+    const ControlRow& row = m_layout.controls[static_cast<std::size_t>(index)];
     const Appearance& look = row.look;
     if (!look.transparentBack)
         painter.fillRect(box, colourOf(look.back, SystemColour::ButtonFace));
     if (look.singleBorder)
         qDrawWinPanel(&painter, box, palette(), /*sunken=*/true);
-    const QRect textBox = captionRect(box, look);
-    if (m_form.currentCaption(index).isEmpty())
+    const QRect textBox = captionRect(box, look, m_scale);
+    if (m_captions[static_cast<std::size_t>(index)].isEmpty())
         return;
 
     painter.save();
@@ -218,15 +237,13 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
     auto& cached = m_captionLayouts[static_cast<std::size_t>(index)];
     if (cached)
         return *cached;
-    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
-    if (m_form.currentCaption(index) != QString::fromUtf8(row.text.data(), qsizetype(row.text.size()))) {
+    const ControlRow& row = m_layout.controls[static_cast<std::size_t>(index)];
+    if (m_captions[static_cast<std::size_t>(index)] != fromUtf8(row.text)) {
         cached = layOut(index, textBox);
         return *cached;
     }
     const Appearance& look = row.look;
-    auto& shared = storedCaptionLayouts()[{row.text, look.font.family, look.font.centiPoints, look.font.bold,
-        int(look.alignment), look.rightToLeft, textBox.width(), logicalDpiX(),
-        logicalDpiY(), zoomPercent()}];
+    auto& shared = storedCaptionLayouts()[{.caption = row.text, .family = look.font.family, .centiPoints = look.font.centiPoints, .bold = look.font.bold, .alignment = look.alignment, .rightToLeft = look.rightToLeft, .width = textBox.width(), .dpiX = m_scale.dpi, .dpiY = logicalDpiY(), .zoomPercent = m_scale.percent}];
     if (!shared)
         shared = layOut(index, textBox);
     cached = shared;
@@ -235,19 +252,19 @@ const QTextLayout& Canvas::captionLayout(int index, const QRect& textBox)
 
 std::shared_ptr<QTextLayout> Canvas::layOut(int index, const QRect& textBox) const
 {
-    const ControlRow& row = m_form.layout().controls[static_cast<std::size_t>(index)];
-    return layOutCaption(m_form.currentCaption(index), row.look, textBox.width(), this);
+    const ControlRow& row = m_layout.controls[static_cast<std::size_t>(index)];
+    return layOutCaption(m_captions[static_cast<std::size_t>(index)], row.look, textBox.width(), this, m_scale);
 }
 
 void Canvas::paintLine(QPainter& painter, const ControlRow& row) const
 {
-    QPen pen(colourOf(row.look.text, SystemColour::WindowText), zoomed(row.look.lineWidth));
+    QPen pen(colourOf(row.look.text, SystemColour::WindowText), m_scale.length(row.look.lineWidth));
     // A wide line must still end on its end points, not half a width beyond
     // them. What is wide is the layout's say: zoomed, a thin line's square
     // ends grow with it, as on a finer screen.
     pen.setCapStyle(row.look.lineWidth > 1 ? Qt::FlatCap : Qt::SquareCap);
     painter.setPen(pen);
-    painter.drawLine(m_form.px(row.x1()), m_form.px(row.y1()), m_form.px(row.x2()), m_form.px(row.y2()));
+    painter.drawLine(m_scale.px(row.x1()), m_scale.px(row.y1()), m_scale.px(row.x2()), m_scale.px(row.y2()));
 }
 
 void Canvas::paintShape(QPainter& painter, const ControlRow& row) const
@@ -259,10 +276,10 @@ void Canvas::paintShape(QPainter& painter, const ControlRow& row) const
         top += (height - side) / 2;
         width = height = side;
     }
-    const int x = m_form.px(left), y = m_form.px(top);
-    const int w = m_form.px(left + width) - x, h = m_form.px(top + height) - y;
+    const int x = m_scale.px(left), y = m_scale.px(top);
+    const int w = m_scale.px(left + width) - x, h = m_scale.px(top + height) - y;
     // A one-pixel outline at 100 %, on the box's outermost pixels.
-    const int t = zoomed(1);
+    const int t = m_scale.length(1);
     for (const QRect& side : QRegion(x, y, w, h) - QRegion(x + t, y + t, w - 2 * t, h - 2 * t))
         painter.fillRect(side, systemColour(SystemColour::WindowText));
 }

@@ -5,6 +5,8 @@
 // lower numbers end up in front. Text boxes and buttons are real widgets
 // stacked above this one.
 
+#include "ui/geometry.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -16,28 +18,32 @@ class QString;
 
 namespace ui {
 
-class Form;
 struct Appearance;
 struct ControlRow;
+struct WindowLayout;
 
-// Where a label's caption may paint: inside its border if it has one.
-QRect captionRect(const QRect& labelRect, const Appearance& look);
+// Where a label's caption may paint: inside its border if it has one, and
+// clear of the window's left edge.
+QRect captionRect(const QRect& labelRect, const Appearance& look, Scale scale);
 // A caption laid out as the canvas paints it, its first line at the top of a
-// caption rectangle that wide, for a device of the window's dpi. Shared with
-// the tests, so that what they measure is what the pupil sees.
+// caption rectangle that wide, for a device of the window's dpi, at the
+// window's scale. Shared with the tests, so that what they measure is what the
+// pupil sees.
 std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,
-    const QPaintDevice* device);
+    const QPaintDevice* device, Scale scale);
 
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    explicit Canvas(Form& form);
+    // Paints `layout` on `window` with the captions as they stand, one per row.
+    Canvas(const WindowLayout& layout, const std::vector<QString>& captions, QWidget* window);
     ~Canvas() override;
 
     // A label's caption changed: its laid-out lines are stale.
     void captionChanged(int row);
-    // The zoom changed: every row's place and laid-out lines are stale.
-    void relayout();
+    // The window is laid out at `scale`: every row's place and laid-out
+    // lines are stale if it changed.
+    void relayout(Scale scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,16 +56,18 @@ private:
     void paintLine(QPainter& painter, const ControlRow& row) const;
     void paintShape(QPainter& painter, const ControlRow& row) const;
 
-    Form& m_form;
+    const WindowLayout& m_layout;
+    const std::vector<QString>& m_captions;
+    Scale m_scale;
     QPixmap m_picture;
     // Captions laid out once and kept until they change: labels repaint often
     // (every window move or overlap), their texts rarely change. A stored
     // caption's layout is shared with every other window built from the same row.
     std::vector<std::shared_ptr<const QTextLayout>> m_captionLayouts;
-    // Where each row paints, in pixels at m_boundsDpi: rows move only with
-    // the zoom (relayout), and converting twips asks the screen for its dpi every time.
+    // Where each row paints, in pixels at m_boundsScale: rows move only with
+    // the scale, and a paint needs them all to skip the rows it does not touch.
     std::vector<QRect> m_bounds;
-    int m_boundsDpi = 0;
+    Scale m_boundsScale{0, 0};
 };
 
 }  // namespace ui

@@ -1,29 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/form.h"
 
-#include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/texts.h"
 #include "ui/zoom.h"
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace ui {
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // QLineEdit mirrors left and right for a right-to-left box and ignores
 // Qt::AlignAbsolute (its paint code then falls back to the left edge), so the
@@ -50,24 +45,40 @@ bool looksTheSameEnabled(const QPalette& a, const QPalette& b)
     return true;
 }
 
-QString objectNameOf(const ControlName& control)
-{
-    QString name = fromUtf8(control.name);
-    if (control.index >= 0)
-        name += QLatin1Char('(') + QString::number(control.index) + QLatin1Char(')');
-    return name;
-}
+// Enter or keypad Enter in a box runs a button's handler, once per press:
+// held down, Enter repeats, and a repeat would run it again under a failure
+// report the first press brought up. The box keeps the focus and the key.
+class EnterRunsHandler : public QObject {
+public:
+    EnterRunsHandler(QWidget* box, std::function<void()> run)
+        : QObject(box)
+        , m_run(std::move(run))
+    {
+        box->installEventFilter(this);
+    }
 
-bool wantsStandIn(const ControlRow& row)
-{
-    return row.kind == ControlKind::Label && (!row.text.empty() || row.look.singleBorder);
-}
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            m_run();
+        return true;
+    }
+
+private:
+    std::function<void()> m_run;
+};
 
 }  // namespace
 
 Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format)
     : m_layout(definition.layout)
-    , m_drawing(definition.drawing)
     , m_navigation(navigation)
     , m_numberFormat(format)
 {
@@ -77,30 +88,10 @@ Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::Nu
 
 Form::~Form() = default;
 
-int Form::px(int twips) const
+Scale Form::currentScale() const
 {
-    return px(twips, logicalDpiX(), zoomPercent());
-}
-
-int Form::px(int twips, int dpi, int zoomPercent)
-{
-    // Zoomed, the window is converted as on a screen of zoom times the dpi,
-    // so every edge lies as near its twips as that finer screen allows. The
-    // layouts keep to a 15-twip grid, so at 96 dpi each step of the zoom is
-    // an exact multiple of 100 %. At 100 % this is (twips × dpi + 720) / 1440.
-    return int((qint64(twips) * dpi * zoomPercent + 72'000) / 144'000);
-}
-
-QRect Form::pixelRect(const ControlRow& row) const
-{
-    return pixelRect(row, logicalDpiX(), zoomPercent());
-}
-
-QRect Form::pixelRect(const ControlRow& row, int dpi, int zoomPercent)
-{
-    // Edges are converted, not sizes, so that neighbours meet at any dpi and zoom.
-    const int x = px(row.left, dpi, zoomPercent), y = px(row.top, dpi, zoomPercent);
-    return {x, y, px(row.left + row.width, dpi, zoomPercent) - x, px(row.top + row.height, dpi, zoomPercent) - y};
+    // Asking the screen for its dpi costs more than the arithmetic; it is one for the whole window.
+    return {logicalDpiX(), zoomPercent()};
 }
 
 void Form::build(const FormDefinition& definition)
@@ -111,190 +102,162 @@ void Form::build(const FormDefinition& definition)
     setLayoutDirection(m_layout.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     if (!m_layout.icon.empty())
         setWindowIcon(QIcon(fromUtf8(m_layout.icon)));
+    m_scale = currentScale();
 
     m_captions.reserve(rows.size());
     m_widgets.assign(rows.size(), nullptr);
-    m_standIns.assign(rows.size(), nullptr);
     installAccessibility();
-    m_canvas = new Canvas(*this);
+    m_canvas = new Canvas(m_layout, m_captions, this);
 
-    // Asking the screen for its dpi costs more than the arithmetic; it is one for the whole window.
-    const int dpi = logicalDpiX(), zoom = zoomPercent();
-    std::vector<std::pair<int, QWidget*>> tabOrder;
+    // In stored order, which is the order screen readers and the stacking meet them in.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
         m_captions.push_back(fromUtf8(row.text));
-        QWidget* widget = nullptr;
-        if (row.kind == ControlKind::TextBox) {
-            auto* box = new Box(row.look.rightToLeft, this);
-            // The font before the text, or the text is shaped twice.
-            box->setFont(fontOf(row.look.font));
-            box->setText(m_captions.back());
-            box->setReadOnly(row.look.readOnly);
-            // Qt cuts a line edit at 32,767 characters; a box here takes any paste whole.
-            box->setMaxLength(std::numeric_limits<int>::max());
-            box->setAlignment(boxAlignment(row.look.alignment, row.look.rightToLeft));
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::Base, colourOf(row.look.back, SystemColour::Window));
-            palette.setColor(QPalette::Text, colourOf(row.look.text, SystemColour::WindowText));
-            box->setPalette(palette);
-            box->setCursorPosition(0);
-            // A box whose text is the colour of its back shows nothing; a
-            // pupil could reach it and type unseen. It keeps its text for the
-            // handlers, and nothing else.
-            if (palette.color(QPalette::Text) == palette.color(QPalette::Base)) {
-                box->setFrame(false);
-                box->setFocusPolicy(Qt::NoFocus);
-                hideFromScreenReaders(box);
-            }
-            widget = box;
-        } else if (row.kind == ControlKind::CommandButton) {
-            auto* button = new Button(row.look.graphical, this);
-            button->setFont(fontOf(row.look.font));
-            button->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-            button->setText(m_captions.back());
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
-            if (row.look.graphical)
-                palette.setColor(QPalette::Button, colourOf(row.look.back, SystemColour::ButtonFace));
-            // A palette of its own, even an equal one, defeats the style's cache
-            // of painted button faces, which is keyed by palette: set it only
-            // where it changes what an enabled button shows (no button is ever disabled).
-            if (!looksTheSameEnabled(palette, button->palette()))
-                button->setPalette(palette);
-            const auto binding = std::find_if(definition.clicks.begin(), definition.clicks.end(),
-                [&](const ClickBinding& b) { return b.button == row.control.name; });
-            if (binding != definition.clicks.end()) {
-                const ClickHandler handler = binding->handler;
-                const int index = row.control.index;
-                connect(button, &QPushButton::clicked, this, [this, button, handler, index] {
-                    m_announcement.clear();
-                    m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
-                    if (!m_unloading)
-                        tellScreenReader(button, m_announcement);
-                });
-            }
-            widget = button;
-        }
+        QWidget* widget = row.kind == ControlKind::TextBox ? addBox(row)
+            : row.kind == ControlKind::CommandButton       ? addButton(row, definition.clicks)
+                                                           : nullptr;
         if (widget) {
             widget->setObjectName(objectNameOf(row.control));
-            widget->setGeometry(pixelRect(row, dpi, zoom));
+            widget->setGeometry(pixelRect(row, m_scale));
             m_widgets[i] = widget;
-            if (widget->focusPolicy() != Qt::NoFocus)
-                tabOrder.emplace_back(row.tab, widget);
         }
     }
-
-    for (const SpokenName& spoken : definition.spokenNames)
-        if (QWidget* widget = this->widget(spoken.box))
-            widget->setAccessibleName(fromUtf8(spoken.name));
-
-    // Labels hold tab indexes too, but only boxes and buttons take the focus;
-    // Qt's focus chain wraps from the last back to the first by itself.
-    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-    m_firstInTabOrder = tabOrder.empty() ? nullptr : tabOrder.front().second;
+    bindEnter(definition.clicks);
+    orderTabs();
 
     // The place is a point of the screen, which no zoom makes larger: a
     // window opened zoomed stands where it would at 100 %, as one zoomed open does.
     if (m_layout.left >= 0)
-        setGeometry(px(m_layout.left, dpi), px(m_layout.top, dpi), px(m_layout.clientWidth, dpi, zoom),
-            px(m_layout.clientHeight, dpi, zoom));
+        setGeometry(m_scale.unzoomed().px(m_layout.left), m_scale.unzoomed().px(m_layout.top),
+            m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
     else
-        resizeToLayout(dpi);
+        resizeToLayout();
     m_canvas->setGeometry(rect());
     m_canvas->lower();
-    // Only a screen reader asks for the labels' stand-ins; one that starts
-    // later has them added to every open window (see accessibility.h).
-    if (screenReaderOn())
-        addStandIns();
+    m_canvas->relayout(m_scale);
+    m_presentation = std::make_unique<WindowPresentation>(*this,
+        WindowPresentation::Contents{rows, m_captions, m_widgets, definition.spokenNames, definition.drawing}, m_scale);
 }
 
-void Form::addStandIns()
+QWidget* Form::addBox(const ControlRow& row)
 {
-    if (m_unloading)
-        return;  // on its way out; nobody will read it
-    const auto& rows = m_layout.controls;
-    const int dpi = logicalDpiX(), zoom = zoomPercent();
-    bool added = false;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!wantsStandIn(rows[i]) || m_standIns[i])
-            continue;
-        auto* standIn = new LabelStandIn(m_captions[i], this);
-        standIn->setObjectName(objectNameOf(rows[i].control));
-        standIn->setGeometry(pixelRect(rows[i], dpi, zoom));
-        if (isVisible())
-            standIn->show();  // a child added to a shown window stays hidden otherwise
-        m_standIns[i] = standIn;
-        added = true;
+    auto* box = new Box(row.look.rightToLeft, this);
+    // The font before the text, or the text is shaped twice.
+    box->setFont(fontOf(row.look.font, m_scale));
+    box->setText(m_captions.back());
+    box->setReadOnly(row.look.readOnly);
+    // Qt cuts a line edit at 32,767 characters; a box here takes any paste whole.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAlignment(boxAlignment(row.look.alignment, row.look.rightToLeft));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colourOf(row.look.back, SystemColour::Window));
+    palette.setColor(QPalette::Text, colourOf(row.look.text, SystemColour::WindowText));
+    box->setPalette(palette);
+    box->setCursorPosition(0);
+    // A box whose text is the colour of its back shows nothing; a pupil could
+    // reach it and type unseen. It keeps its text for the handlers, and
+    // nothing else.
+    if (palette.color(QPalette::Text) == palette.color(QPalette::Base)) {
+        box->setFrame(false);
+        box->setFocusPolicy(Qt::NoFocus);
+        hideFromScreenReaders(box);
     }
-    if (m_drawing && !m_drawingStandIn) {
-        // One graphic for the whole drawing, read right after the definition.
-        m_drawingStandIn = new DrawingStandIn(drawingDescription(), this);
-        m_drawingStandIn->setObjectName(QStringLiteral("drawing"));
-        m_drawingStandIn->setGeometry(drawingArea(dpi, zoom));
-        const auto siblings = children();
-        const auto definition = siblings.indexOf(m_standIns[std::size_t(m_drawing->definition.row)]);
-        if (definition >= 0 && definition + 1 < siblings.size() && siblings[definition + 1]->isWidgetType())
-            m_drawingStandIn->stackUnder(static_cast<QWidget*>(siblings[definition + 1]));
-        if (isVisible())
-            m_drawingStandIn->show();
-        added = true;
-    }
-    if (!added)
-        return;
-    // Boxes and buttons lie in front of every label's stand-in, as of every
-    // drawn control; a screen reader meets the labels first, whenever they came.
-    for (QWidget* widget : m_widgets)
-        if (widget)
-            widget->raise();
+    return box;
 }
 
-QRect Form::drawingArea(int dpi, int zoom) const
+QWidget* Form::addButton(const ControlRow& row, std::span<const ClickBinding> clicks)
 {
-    // Where its lettered corners stand.
-    QRect area;
-    for (const LabelControl& vertex : m_drawing->vertices)
-        area |= pixelRect(m_layout.controls[std::size_t(vertex.row)], dpi, zoom);
-    return area;
+    auto* button = new Button(row.look.graphical, this);
+    button->setFont(fontOf(row.look.font, m_scale));
+    button->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    button->setText(m_captions.back());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
+    if (row.look.graphical)
+        palette.setColor(QPalette::Button, colourOf(row.look.back, SystemColour::ButtonFace));
+    // A palette of its own, even an equal one, defeats the style's cache of
+    // painted button faces, which is keyed by palette: set it only where it
+    // changes what an enabled button shows (no button is ever disabled).
+    if (!looksTheSameEnabled(palette, button->palette()))
+        button->setPalette(palette);
+    const auto binding = std::find_if(
+        clicks.begin(), clicks.end(), [&](const ClickBinding& b) { return b.button == row.control.name; });
+    if (binding != clicks.end()) {
+        const ClickHandler handler = binding->handler;
+        const int index = row.control.index;
+        connect(button, &QPushButton::clicked, this,
+            [this, button, handler, index] { runButton(handler, index, button); });
+    }
+    return button;
+}
+
+void Form::bindEnter(std::span<const ClickBinding> clicks)
+{
+    for (const ClickBinding& click : clicks)
+        for (const BoxControl& box : click.enterIn)
+            new EnterRunsHandler(m_widgets[std::size_t(box.row)], [this, handler = click.handler, box] {
+                runButton(handler, -1, m_widgets[std::size_t(box.row)]);
+            });
+}
+
+void Form::runButton(ClickHandler handler, int index, QWidget* told)
+{
+    m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
+    if (!m_unloading)
+        m_presentation->clickEnded(told);
+}
+
+void Form::orderTabs()
+{
+    // Labels hold tab indexes too, but only boxes and buttons take the focus;
+    // Qt's focus chain wraps from the last back to the first by itself.
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (std::size_t i = 0; i < m_widgets.size(); ++i)
+        if (m_widgets[i] && m_widgets[i]->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(m_layout.controls[i].tab, m_widgets[i]);
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    m_firstInTabOrder = tabOrder.empty() ? nullptr : tabOrder.front().second;
+}
+
+void Form::screenReaderStarted()
+{
+    if (!m_unloading)  // on its way out; nobody will read it
+        m_presentation->addStandIns(m_scale);
 }
 
 void Form::relayout()
 {
     if (m_unloading)
         return;
+    m_scale = currentScale();
     const auto& rows = m_layout.controls;
-    const int dpi = logicalDpiX(), zoom = zoomPercent();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QRect rect = pixelRect(rows[i], dpi, zoom);
         if (QWidget* widget = m_widgets[i]) {
-            widget->setFont(fontOf(rows[i].look.font));
-            widget->setGeometry(rect);
+            widget->setFont(fontOf(rows[i].look.font, m_scale));
+            widget->setGeometry(pixelRect(rows[i], m_scale));
         }
-        if (QWidget* standIn = m_standIns[i])
-            standIn->setGeometry(rect);
     }
-    if (m_drawingStandIn)
-        m_drawingStandIn->setGeometry(drawingArea(dpi, zoom));
-    resizeToLayout(dpi);
-    m_canvas->relayout();
+    m_presentation->relaidOut(m_scale);
+    resizeToLayout();
+    m_canvas->relayout(m_scale);
 }
 
-void Form::resizeToLayout(int dpi)
+void Form::resizeToLayout()
 {
     // Resizing a maximized window would take it out of that state on some
     // desktops; the size it is restored to follows the zoom when it is restored.
     m_resizeWhenRestored = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (!m_resizeWhenRestored)
-        resize(px(m_layout.clientWidth, dpi, zoomPercent()), px(m_layout.clientHeight, dpi, zoomPercent()));
+        resize(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
 }
 
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && m_resizeWhenRestored)
-        resizeToLayout(logicalDpiX());
+        resizeToLayout();
 }
 
 void Form::focusFirst()
@@ -351,8 +314,7 @@ void Form::setCaption(std::size_t row, const QString& caption)
 {
     m_captions[row] = caption;
     m_canvas->captionChanged(int(row));
-    if (m_standIns[row])
-        static_cast<LabelStandIn*>(m_standIns[row])->setCaption(caption);
+    m_presentation->captionChanged(row);
 }
 
 void Form::clear(AnyControl control)
@@ -366,36 +328,12 @@ void Form::clear(AnyControl control)
 
 void Form::announce(const QString& text)
 {
-    m_announcement = text;
+    m_presentation->announce(text);
 }
 
 QString Form::spokenText(BoxControl box) const
 {
-    // "the result equals 14"
-    return QStringLiteral("%1 يساوي %2").arg(widget(box.name)->accessibleName(), text(box).trimmed());
-}
-
-QString Form::drawingDescription() const
-{
-    if (!m_drawing)
-        return {};
-    const auto captionOf = [this](LabelControl label) { return m_captions[std::size_t(label.row)].trimmed(); };
-    QStringList vertices;
-    for (const LabelControl& vertex : m_drawing->vertices)
-        vertices << captionOf(vertex);
-    QStringList sentences{captionOf(m_drawing->shows) + QStringLiteral("، رؤوسه ") + vertices.join(QStringLiteral(" و"))};
-    for (const DrawingFacts::Fact& fact : m_drawing->facts) {
-        // "أجـ     ،    ب د" lists two sides; the word's label may lead with "=".
-        QStringList sides = text(fact.sides).split(QChar(u'،'), Qt::SkipEmptyParts);
-        for (QString& side : sides)
-            side = side.simplified();
-        QString word = captionOf(fact.word);
-        word.remove(QChar(u'=')).squeeze();
-        sentences << word.simplified() + QStringLiteral(": ") + sides.join(QStringLiteral(" و"));
-    }
-    if (m_drawing->centre)
-        sentences << QStringLiteral("يتقاطع القطران في النقطة ") + captionOf(*m_drawing->centre);
-    return sentences.join(QStringLiteral(". ")) + QChar(u'.');
+    return spokenValue(*m_widgets[rowOf(box, ControlKind::TextBox)], text(box));
 }
 
 void Form::resizeEvent(QResizeEvent*)
@@ -410,20 +348,6 @@ void Form::dispose()
     hide();
     // Deferred, since the handler that unloads its own window is still running inside it.
     deleteLater();
-}
-
-bool Form::event(QEvent* event)
-{
-    // What a sighted pupil sees first, the definition and the drawing, is
-    // offered to one who listens, once the window and its focus have been
-    // announced.
-    if (event->type() == QEvent::WindowActivate && m_drawing && !m_drawingTold && screenReaderOn()) {
-        m_drawingTold = true;
-        QTimer::singleShot(0, this, [this] {
-            tellScreenReader(focusWidget(), m_captions[std::size_t(m_drawing->definition.row)].trimmed() + QStringLiteral(". ") + drawingDescription());
-        });
-    }
-    return QWidget::event(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/zoom.h"
 
-#include "ui/form.h"
+#include "ui/geometry.h"
+#include "ui/openwindows.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWheelEvent>
@@ -35,7 +37,7 @@ void zoomApplicationFont(int percent)
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() * percent / 100.0);
         else
-            font.setPixelSize(zoomed(font.pixelSize()));
+            font.setPixelSize(Scale{.percent = percent}.length(font.pixelSize()));
     }
     QApplication::setFont(font);
 }
@@ -112,10 +114,8 @@ void setZoomPercent(int percent)
         return;
     g_percent = percent;
     zoomApplicationFont(percent);
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (auto* form = qobject_cast<Form*>(window))
-            form->relayout();
+    for (OpenWindow* window : OpenWindow::all())
+        window->relayout();
 }
 
 void zoomIn()
@@ -130,11 +130,6 @@ void zoomOut()
     const auto at = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), g_percent);
     if (at != std::begin(kZoomSteps))
         setZoomPercent(*(at - 1));
-}
-
-int zoomed(int pixels)
-{
-    return (pixels * g_percent + 50) / 100;
 }
 
 void installZoomKeys()

@@ -4,9 +4,9 @@
 // this run only, that every window is laid out at, open or opened later.
 //
 // A zoomed window is the same window on a finer screen: its twips are
-// converted at the logical dpi times the zoom (Form::px), its fonts' point
-// sizes are multiplied by it (fontOf), and so are its line widths and its
-// picture. Everything stays in logical pixels, so a HiDPI screen or
+// converted at the logical dpi times the zoom (ui::Scale, ui/geometry.h), its
+// fonts' point sizes are multiplied by it (fontOf), and so are its line widths
+// and its picture. A window asks for the zoom where it lays itself out. Everything stays in logical pixels, so a HiDPI screen or
 // QT_SCALE_FACTOR scales the result once more, as it scales the rest.
 // Qt's own scaling is fixed at start and lives behind private headers; a
 // window built from twips can do the same by itself, at any moment.
@@ -14,8 +14,6 @@
 // Ctrl + Plus (also Ctrl + = and the keypad's Plus) zooms in, Ctrl + Minus
 // out, Ctrl + 0 back to 100 %, and Ctrl + the mouse wheel steps either way,
 // whichever control has the focus.
-
-#include <QFont>
 
 namespace ui {
 
@@ -28,9 +26,6 @@ int zoomPercent();
 void setZoomPercent(int percent);
 void zoomIn();
 void zoomOut();
-
-// A pixel length at 100 % (a picture's side, a line's width) at the zoom.
-int zoomed(int pixels);
 
 // Watches for the keys and the wheel. Idempotent; at start-up.
 void installZoomKeys();

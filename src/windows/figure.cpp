@@ -2,6 +2,7 @@
 #include "windows/figure.h"
 
 #include "numeric/numbers.h"
+#include "ui/texts.h"
 
 #include <QStringList>
 
@@ -10,30 +11,23 @@
 namespace windows::figure {
 namespace {
 
-std::u16string_view view(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using ui::fromUtf8;
+using ui::utf16View;
 
 double lenient(const ui::Form& form, ui::BoxControl box)
 {
-    return numeric::lenientNumber(view(form.text(box)));
+    return numeric::lenientNumber(utf16View(form.text(box)), form.numberFormat());
 }
 
 double strict(const ui::Form& form, ui::BoxControl box)
 {
-    return numeric::strictNumber(view(form.text(box)), form.numberFormat());
+    return numeric::strictNumber(utf16View(form.text(box)), form.numberFormat());
 }
 
 // A result this click has just written, read as the number it shows.
 double readBack(const ui::Form& form, ui::BoxControl box)
 {
-    return numeric::readBackNumber(view(form.text(box)), form.numberFormat());
+    return numeric::readBackNumber(utf16View(form.text(box)), form.numberFormat());
 }
 
 void writePlain(ui::Form& form, ui::BoxControl box, double value)

@@ -2,7 +2,8 @@
 #pragma once
 // What the four figure windows share: their calculators' rules, each written
 // once and given the window's own controls, and their five buttons (back,
-// area, clear the area, perimeter, clear the perimeter).
+// area, clear the area, perimeter, clear the perimeter). Enter in a box a
+// calculator reads its lengths from runs that calculator's OK.
 //
 // A figure window defines each rule's controls as constants found in its
 // table at compile time, then binds them:
@@ -63,15 +64,35 @@ void runRule(ui::Form& form, int)
     run(form, rule);
 }
 
+// The boxes a pupil types a calculator's lengths into, in which Enter computes.
+constexpr std::array<ui::BoxControl, 2> inputsOf(const ProductArea& rule)
+{
+    return {rule.first, rule.second};
+}
+constexpr std::array<ui::BoxControl, 2> inputsOf(const HalfProductArea& rule)
+{
+    return {rule.readFirst, rule.readSecond};
+}
+constexpr std::array<ui::BoxControl, 2> inputsOf(const TwoStepPerimeter& rule)
+{
+    return {rule.shorter, rule.longer};
+}
+constexpr std::array<ui::BoxControl, 1> inputsOf(const FourSidesPerimeter& rule)
+{
+    return {rule.side};
+}
+template <const auto& rule>
+inline constexpr auto kInputs = inputsOf(rule);
+
 // The five buttons every figure window has, each bound to its rule.
 template <const auto& area, const Clear& clearArea, const auto& perimeter, const Clear& clearPerimeter>
 consteval std::array<ui::ClickBinding, 5> clicks()
 {
     return {{
         {"Command1", &backToMenu},
-        {"Command2", &runRule<area>},
+        {"Command2", &runRule<area>, kInputs<area>},
         {"Command3", &runRule<clearArea>},
-        {"Command4", &runRule<perimeter>},
+        {"Command4", &runRule<perimeter>, kInputs<perimeter>},
         {"Command5", &runRule<clearPerimeter>},
     }};
 }

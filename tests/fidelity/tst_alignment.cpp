@@ -10,6 +10,7 @@
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/appearance.h"
+#include "ui/canvas.h"
 #include "windows/windows.h"
 
 #include <QLineEdit>
@@ -34,7 +35,7 @@ constexpr int kOutward = 2;
 
 QString textOf(const ControlRow& row)
 {
-    return QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+    return fromUtf8(row.text);
 }
 
 // First and last columns of a rectangle that hold a pixel passing the test.
@@ -166,10 +167,9 @@ void tst_Alignment::labelsStandWhereAligned()
         const QImage without = render(*form);
         Session::preset(*form, row.control, caption);
 
-        const QFont font = ui::fontOf(row.look.font);
-        QRect area = pixelsOf(row);
-        if (row.look.singleBorder)
-            area.adjust(2, 2, -2, -2);
+        const QFont font = ui::fontOf(row.look.font, form->scale());
+        // Inside the border, and clear of the window's left edge.
+        const QRect area = ui::captionRect(pixelsOf(row), row.look, form->scale());
         const QRect firstLine(area.left(), area.top(), area.width(), qCeil(QFontMetricsF(font).height()));
         const Columns ink = inkColumns(firstLine, [&](QPoint p) { return distinct(image.pixel(p), without.pixel(p)); });
         const Blanks blanks = blanksOf(caption, font, row.look.rightToLeft);

@@ -84,7 +84,7 @@ void tst_Fonts::familiesLandOnChosenFaces_data()
     QTest::addColumn<ui::FontSpec>("spec");
     QSet<QString> seen;
     const auto add = [&](const ui::FontSpec& spec) {
-        const QFont font = ui::fontOf(spec);
+        const QFont font = ui::fontOf(spec, ui::Scale{});
         const QString tag = QStringLiteral("%1 %2 pt%3").arg(font.family()).arg(font.pointSizeF()).arg(font.bold() ? QStringLiteral(" bold") : QString());
         if (seen.contains(tag))
             return;
@@ -103,7 +103,7 @@ void tst_Fonts::familiesLandOnChosenFaces_data()
 void tst_Fonts::familiesLandOnChosenFaces()
 {
     QFETCH(ui::FontSpec, spec);
-    const QFont font = ui::fontOf(spec);
+    const QFont font = ui::fontOf(spec, ui::Scale{});
     const QStringList faces = ui::substitutesOf(font.family());
     QVERIFY2(!faces.isEmpty(), qPrintable(font.family() + QStringLiteral(" has no faces")));
     for (const QString& face : faces)
@@ -132,7 +132,7 @@ void tst_Fonts::everyCharacterHasItsGlyph()
         if (!hasText(row) || row.text.empty())
             continue;
         const QWidget* widget = form.widget(row.control);
-        const QFont font = widget ? widget->font() : ui::fontOf(row.look.font);
+        const QFont font = widget ? widget->font() : ui::fontOf(row.look.font, form.scale());
         QStringList faces = ui::substitutesOf(font.family());
         for (QString& face : faces)
             face = face.toLower();

@@ -13,6 +13,7 @@
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/canvas.h"
+#include "ui/zoom.h"
 #include "windows/windows.h"
 
 #include <QFontMetrics>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -119,7 +121,7 @@ public:
     {
         m_expected.fill(ui::systemColour(ui::SystemColour::ButtonFace));
         if (!layout.picture.empty()) {
-            const QImage picture = QImage(QString::fromUtf8(layout.picture.data(), qsizetype(layout.picture.size())))
+            const QImage picture = QImage(fromUtf8(layout.picture))
                                        .convertToFormat(QImage::Format_RGB32);
             for (int y = 0; y < std::min(picture.height(), size.height()); ++y)
                 for (int x = 0; x < std::min(picture.width(), size.width()); ++x)
@@ -411,8 +413,8 @@ Ink inkBetween(const QImage& with, const QImage& without, QPoint at)
 // line's height of room all round, so that whatever the label cuts off shows.
 Ink labelInk(const ui::Form& form, const ControlRow& row, const QString& caption, const QRect& textRect)
 {
-    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form);
-    const int room = QFontMetrics(ui::fontOf(row.look.font), &form).height();
+    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form, form.scale());
+    const int room = QFontMetrics(ui::fontOf(row.look.font, form.scale()), &form).height();
     const QSize size(textRect.width() + 2 * room,
         std::max(textRect.height(), int(std::ceil(layout->boundingRect().bottom()))) + 2 * room);
     QImage with(size, QImage::Format_RGB32), without(size, QImage::Format_RGB32);
@@ -536,6 +538,10 @@ private slots:
     void overlapsStackByStoredNumber();
     void textInkStaysInSight_data() { addWindowRows(/*withAbout=*/false); }
     void textInkStaysInSight();
+    void lettersStayClearOfTheWindowEdges_data();
+    void lettersStayClearOfTheWindowEdges();
+    void arabicIndicDigitsStandAsTallAsLatin_data();
+    void arabicIndicDigitsStandAsTallAsLatin();
 };
 
 void tst_Geometry::windows_data()
@@ -745,14 +751,14 @@ void tst_Geometry::textInkStaysInSight()
     int inked = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
-        const QRect rect = form.pixelRect(row);
+        const QRect rect = ui::pixelRect(row, form.scale());
         Ink ink;
         QRect area;
         if (row.kind == ControlKind::Label) {
             const QString caption = form.currentCaption(int(i));
             if (caption.isEmpty())
                 continue;
-            area = ui::captionRect(rect, row.look);
+            area = ui::captionRect(rect, row.look, form.scale());
             ink = labelInk(form, row, caption, area);
         } else if (row.kind == ControlKind::TextBox) {
             const auto* box = qobject_cast<const QLineEdit*>(form.widget(row.control));
@@ -791,13 +797,102 @@ void tst_Geometry::textInkStaysInSight()
                     && other.number < row.number);
             if (!inFront || explained(name, other, row))
                 continue;
-            const QRect hidden = ink.boundsWithin(form.pixelRect(other));
+            const QRect hidden = ink.boundsWithin(ui::pixelRect(other, form.scale()));
             if (!hidden.isEmpty())
                 faults << where + QStringLiteral("ink x %1, y %2 under %3").arg(span(hidden.left() - rect.left(), hidden.right() + 1 - rect.left()), span(hidden.top() - rect.top(), hidden.bottom() + 1 - rect.top()), writtenName(other.control));
         }
     }
     QVERIFY2(inked > 0, "no control shows any text");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void tst_Geometry::lettersStayClearOfTheWindowEdges_data()
+{
+    QTest::addColumn<WindowId>("name");
+    QTest::addColumn<int>("zoom");
+    for (const WindowId name : ui::kAllWindows)
+        for (const int zoom : ui::kZoomSteps)
+            QTest::addRow("%s %d %%", qPrintable(windowName(name)), zoom) << name << zoom;
+}
+
+// A letter whose ink reaches the window's outermost pixels cannot be told
+// from one the edge cuts: every caption keeps a pixel clear of the window's
+// left and top edges, at every zoom.
+void tst_Geometry::lettersStayClearOfTheWindowEdges()
+{
+    QFETCH(WindowId, name);
+    QFETCH(int, zoom);
+    ui::setZoomPercent(zoom);
+    const auto back = qScopeGuard([] { ui::setZoomPercent(100); });
+    Session s;
+    ui::Form& form = s.open(name);
+    const auto& rows = form.layout().controls;
+    QStringList faults;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ControlRow& row = rows[i];
+        const QString caption = form.currentCaption(int(i));
+        if (row.kind != ControlKind::Label || caption.trimmed().isEmpty())
+            continue;
+        const QRect area = ui::captionRect(ui::pixelRect(row, form.scale()), row.look, form.scale());
+        const QRect bounds = labelInk(form, row, caption, area).bounds();
+        if (bounds.left() < 1 || bounds.top() < 1)
+            faults << QStringLiteral("%1: ink from x %2, y %3").arg(writtenName(row.control)).arg(bounds.left()).arg(bounds.top());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin_data()
+{
+    QTest::addColumn<QString>("latin");
+    QTest::addColumn<QString>("arabic");
+    QTest::addColumn<int>("zoom");
+    // Zero is a dot in both Arabic scripts, and not a digit's height.
+    const QString latin = QStringLiteral("123456789");
+    for (const int zoom : {100, 200}) {
+        QTest::addRow("3 x 4, %d %%", zoom) << QStringLiteral("3 × 4") << QStringLiteral("٣ × ٤") << zoom;
+        QTest::addRow("Arabic-Indic 1-9, %d %%", zoom) << latin << QStringLiteral("١٢٣٤٥٦٧٨٩") << zoom;
+        QTest::addRow("Extended 1-9, %d %%", zoom) << latin << QStringLiteral("۱۲۳۴۵۶۷۸۹") << zoom;
+    }
+}
+
+// Typed Arabic-Indic digits stand as tall as Latin ones in the same box, and
+// in a label of the same family (the layouts' default): measured by ink, as
+// drawn in the rectangle's length box and its area result label. Within a
+// pixel at 100 %, and a pixel more for every 100 % beyond: faces let round and
+// pointed digits reach a hair past the baseline and the digits' height, and
+// that hair grows with the size. Half-height digits miss by several pixels.
+void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin()
+{
+    QFETCH(QString, latin);
+    QFETCH(QString, arabic);
+    QFETCH(int, zoom);
+    ui::setZoomPercent(zoom);
+    const auto back = qScopeGuard([] { ui::setZoomPercent(100); });
+    Session s;
+    ui::Form* window = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(window);
+    ui::Form& form = *window;
+
+    auto* box = qobject_cast<QLineEdit*>(widgetOf(form, "Text4"));
+    QVERIFY(box);
+    const auto boxInkHeight = [&](const QString& text) {
+        box->setText(text);
+        QRect area;
+        const std::optional<Ink> ink = boxInk(*box, &area);
+        return ink ? ink->bounds().height() : -1;
+    };
+    const int row = rowIn(form, "Label19");
+    const ControlRow& label = form.layout().controls[std::size_t(row)];
+    const QRect area = ui::captionRect(ui::pixelRect(label, form.scale()), label.look, form.scale());
+    const auto labelInkHeight = [&](const QString& text) { return labelInk(form, label, text, area).bounds().height(); };
+
+    const int boxLatin = boxInkHeight(latin), boxArabic = boxInkHeight(arabic);
+    const int labelLatin = labelInkHeight(latin), labelArabic = labelInkHeight(arabic);
+    QVERIFY(boxLatin > 0 && labelLatin > 0);
+    const QString heights = QStringLiteral("box %1 / %2 px, label %3 / %4 px").arg(boxLatin).arg(boxArabic).arg(labelLatin).arg(labelArabic);
+    const int tolerance = zoom / 100;
+    QVERIFY2(std::abs(boxArabic - boxLatin) <= tolerance, qPrintable(heights));
+    QVERIFY2(std::abs(labelArabic - labelLatin) <= tolerance, qPrintable(heights));
 }
 
 QTEST_MAIN(tst_Geometry)

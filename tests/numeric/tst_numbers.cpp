@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "numeric/numbers.h"
+#include "ui/texts.h"
 
 #include <QtTest/QtTest>
 
@@ -33,11 +34,6 @@ QString formatName(NumberFormat format)
 NumberFormat formatNamed(const QString& name)
 {
     return {name.at(0).unicode(), name.at(1).unicode()};
-}
-
-std::u16string_view view(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // The shortest text that reads back as exactly this double, negative zero
@@ -134,6 +130,8 @@ private slots:
     void lenientNumberOfLongTexts();
     void lenientNumberRoundsLongMidpoints_data();
     void lenientNumberRoundsLongMidpoints();
+    void lenientNumberInRegion_data();
+    void lenientNumberInRegion();
     void strictNumber_data();
     void strictNumber();
     void readBackNumber_data();
@@ -232,7 +230,12 @@ void tst_Numbers::lenientNumber_data()
 
     QTest::newRow("Arabic-Indic 5")   << u"\u0665"_qs           << u"5"_qs;
     QTest::newRow("Arabic-Indic 12.5") << u"\u0661\u0662.\u0665"_qs << u"12.5"_qs;
-    QTest::newRow("Arabic separator ends") << u"\u0661\u0662\u066B\u0665"_qs << u"12"_qs;
+    QTest::newRow("Arabic separator")  << u"\u0661\u0662\u066B\u0665"_qs << u"12.5"_qs;
+    QTest::newRow("Arabic separator, ASCII") << u"2\u066B5"_qs  << u"2.5"_qs;
+    QTest::newRow("Arabic separator first") << u"\u066B5"_qs    << u"0.5"_qs;
+    QTest::newRow("Arabic then period") << u"2\u066B5.1"_qs     << u"2.5"_qs;
+    QTest::newRow("period then Arabic") << u"2.5\u066B1"_qs     << u"2.5"_qs;
+    QTest::newRow("Arabic group ends") << u"1\u066C5"_qs        << u"1"_qs;
     QTest::newRow("Extended 2.5e1")   << u"\u06F2.\u06F5e\u06F1"_qs << u"25"_qs;
     QTest::newRow("mixed scripts")    << u"1\u0662\u06F3"_qs    << u"123"_qs;
     QTest::newRow("&H with Arabic")   << u"&H\u0661\u0660"_qs   << u"16"_qs;
@@ -246,7 +249,7 @@ void tst_Numbers::lenientNumber()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::lenientNumber(view(text)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::lenientNumber(ui::utf16View(text)); }), expected);
 }
 
 void tst_Numbers::lenientNumberOfLongTexts_data()
@@ -333,6 +336,51 @@ void tst_Numbers::lenientNumberRoundsLongMidpoints()
     lenientNumber();
 }
 
+// The lenient reading where the regional decimal separator is not the
+// period: it is a decimal point too, beside the period and the Arabic one.
+void tst_Numbers::lenientNumberInRegion_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    const QString period = formatName(kPeriod);
+    const QString comma = formatName(kComma);
+    const QString arabic = formatName(kArabic);
+    const QString noBreak = formatName(kNoBreakSpace);
+
+    QTest::newRow(", 2,5")            << comma   << u"2,5"_qs          << u"2.5"_qs;
+    QTest::newRow(", 1,5")            << comma   << u"1,5"_qs          << u"1.5"_qs;
+    QTest::newRow(", 2,5 cm")         << comma   << u"2,5 cm"_qs       << u"2.5"_qs;
+    QTest::newRow(", period too")     << comma   << u"2.5"_qs          << u"2.5"_qs;
+    QTest::newRow(", Arabic too")     << comma   << u"2\u066B5"_qs     << u"2.5"_qs;
+    QTest::newRow(", one point only") << comma   << u"2,5,1"_qs        << u"2.5"_qs;
+    QTest::newRow(", group ends")     << comma   << u"1.234,5"_qs      << u"1.234"_qs;
+    QTest::newRow(", -0,25")          << comma   << u"-0,25"_qs        << u"-0.25"_qs;
+    QTest::newRow(", ,5e1")           << comma   << u",5e1"_qs         << u"5"_qs;
+    QTest::newRow("no-break , 2,5")   << noBreak << u"2,5"_qs          << u"2.5"_qs;
+    QTest::newRow("Arabic ٢٫٥")       << arabic  << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
+    QTest::newRow("Arabic 2٫5")       << arabic  << u"2\u066B5"_qs     << u"2.5"_qs;
+    QTest::newRow("Arabic 1.5")       << arabic  << u"1.5"_qs          << u"1.5"_qs;
+    QTest::newRow("Arabic 1,5")       << arabic  << u"1,5"_qs          << u"1"_qs;
+    QTest::newRow("Arabic 1٬5")       << arabic  << u"1\u066C5"_qs     << u"1"_qs;
+    QTest::newRow(". 3,5 stays 3")    << period  << u"3,5"_qs          << u"3"_qs;
+    QTest::newRow(". ٢٫٥")            << period  << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
+    // A regional separator that is a sign is read as a sign first.
+    QTest::newRow("minus as separator") << u"-,"_qs << u"2-5"_qs       << u"2"_qs;
+    QTest::newRow("E as separator")   << u"E,"_qs    << u"2E5"_qs      << u"2e+05"_qs;
+    // clang-format on
+}
+
+void tst_Numbers::lenientNumberInRegion()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(outcome([&] { return numeric::lenientNumber(ui::utf16View(text), formatNamed(format)); }), expected);
+}
+
 void tst_Numbers::strictNumber_data()
 {
     QTest::addColumn<QString>("format");
@@ -367,6 +415,14 @@ void tst_Numbers::strictNumber_data()
     QTest::newRow(", 1,5E+20")        << comma  << u"1,5E+20"_qs     << u"1.5e+20"_qs;
     QTest::newRow("Arabic 2٫5")       << arabic << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
     QTest::newRow("Arabic 1٬000")     << arabic << u"\u0661\u066C\u0660\u0660\u0660"_qs << u"1000"_qs;
+    QTest::newRow("Arabic 1.5")       << arabic << u"1.5"_qs         << u"1.5"_qs;
+    QTest::newRow("Arabic 2.5")       << arabic << u"2.5"_qs         << u"2.5"_qs;
+    QTest::newRow("Arabic 1٬000.5")   << arabic << u"1\u066C000.5"_qs << u"1000.5"_qs;
+    QTest::newRow("Arabic 1.000")     << arabic << u"1.000"_qs       << u"1"_qs;
+    QTest::newRow(". 2٫5")            << period << u"2\u066B5"_qs    << u"2.5"_qs;
+    QTest::newRow(". 1٫234")          << period << u"1\u066B234"_qs  << u"1.234"_qs;
+    QTest::newRow(", 2٫5")            << comma  << u"2\u066B5"_qs    << u"2.5"_qs;
+    QTest::newRow("٫ no group")       << u".\u066B"_qs << u"1\u066B234"_qs << u"1.234"_qs;
     QTest::newRow("no-break group")   << noBreak << u"1\u00A0234,5"_qs << u"1234.5"_qs;
     QTest::newRow("blank for no-break") << noBreak << u"1 234 567"_qs << u"1234567"_qs;
 
@@ -422,7 +478,12 @@ void tst_Numbers::strictNumber_data()
     QTest::newRow(". lone surrogate") << period << u"5"_qs + QChar(0xDC00) << u"type mismatch"_qs;
     QTest::newRow(", 2.5")            << comma  << u"2.5"_qs         << u"type mismatch"_qs;
     QTest::newRow(", 2,5,1")          << comma  << u"2,5,1"_qs       << u"type mismatch"_qs;
-    QTest::newRow("Arabic 2.5")       << arabic << u"2.5"_qs         << u"type mismatch"_qs;
+    QTest::newRow("Arabic 2.5.1")     << arabic << u"2.5.1"_qs       << u"type mismatch"_qs;
+    QTest::newRow("Arabic 2٫5.1")     << arabic << u"2\u066B5.1"_qs  << u"type mismatch"_qs;
+    QTest::newRow("Arabic 1,5")       << arabic << u"1,5"_qs         << u"type mismatch"_qs;
+    QTest::newRow(". 2٫5٫1")          << period << u"2\u066B5\u066B1"_qs << u"type mismatch"_qs;
+    QTest::newRow(". 2.5٫1")          << period << u"2.5\u066B1"_qs  << u"type mismatch"_qs;
+    QTest::newRow(", 2,5٫1")          << comma  << u"2,5\u066B1"_qs  << u"type mismatch"_qs;
 
     QTest::newRow(". 1e999")          << period << u"1e999"_qs       << u"overflow"_qs;
     QTest::newRow(". -1.8e308")       << period << u"-1.8e308"_qs    << u"overflow"_qs;
@@ -435,7 +496,7 @@ void tst_Numbers::strictNumber()
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::strictNumber(view(text), formatNamed(format)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::strictNumber(ui::utf16View(text), formatNamed(format)); }), expected);
 }
 
 void tst_Numbers::readBackNumber_data()
@@ -461,6 +522,7 @@ void tst_Numbers::readBackNumber_data()
     QTest::newRow(", one point only") << comma << u"1,5.5"_qs      << u"1.5"_qs;
     QTest::newRow("Arabic 2٫5")      << arabic << u"2\u066B5"_qs   << u"2.5"_qs;
     QTest::newRow("Arabic 1,5")      << arabic << u"1,5"_qs        << u"1"_qs;
+    QTest::newRow(". 2٫5")           << period << u"2\u066B5"_qs   << u"2.5"_qs;
     QTest::newRow(", 1e999")         << comma  << u"1e999"_qs      << u"overflow"_qs;
     // clang-format on
 }
@@ -470,7 +532,7 @@ void tst_Numbers::readBackNumber()
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(outcome([&] { return numeric::readBackNumber(view(text), formatNamed(format)); }), expected);
+    QCOMPARE(outcome([&] { return numeric::readBackNumber(ui::utf16View(text), formatNamed(format)); }), expected);
 }
 
 void tst_Numbers::plainNumberText_data()
@@ -658,6 +720,11 @@ void tst_Numbers::twoStepClicks_data()
     QTest::newRow("1e308 and 0")          << period << u"perimeter"_qs << u"1e308"_qs << u"0"_qs << u"1E+308"_qs
                                           << u"overflow"_qs;
     QTest::newRow(", 1.5 and 1")          << comma  << u"perimeter"_qs << u"1.5"_qs << u"1"_qs << u"2,5"_qs << u"5"_qs;
+    QTest::newRow(", 1,5 and 1")          << comma  << u"perimeter"_qs << u"1,5"_qs << u"1"_qs << u"2,5"_qs << u"5"_qs;
+    QTest::newRow("Arabic 1 and 1.5")     << arabic << u"perimeter"_qs << u"1"_qs << u"1.5"_qs << u"2\u066B5"_qs
+                                          << u"5"_qs;
+    QTest::newRow(". ٢٫٥ and 0")          << period << u"perimeter"_qs << u"\u0662\u066B\u0665"_qs << u"0"_qs
+                                          << u"2.5"_qs << u"5"_qs;
     QTest::newRow(", 1.5e20 and 0")       << comma  << u"perimeter"_qs << u"1.5e20"_qs << u"0"_qs << u"1,5E+20"_qs
                                           << u"3E+20"_qs;
     QTest::newRow("Arabic 1.5 and 1")     << arabic << u"perimeter"_qs << u"1.5"_qs << u"1"_qs << u"2\u066B5"_qs
@@ -683,14 +750,14 @@ void tst_Numbers::twoStepClicks()
 
     const NumberFormat regional = formatNamed(format);
     const bool perimeter = step == u"perimeter";
-    const double a = numeric::lenientNumber(view(first));
-    const double b = numeric::lenientNumber(view(second));
+    const double a = numeric::lenientNumber(ui::utf16View(first), regional);
+    const double b = numeric::lenientNumber(ui::utf16View(second), regional);
     const QString written = utf8(numeric::plainNumberText(perimeter ? numeric::checkedSum(a, b) : numeric::checkedProduct(a, b), regional));
     QCOMPARE(written, firstText);
 
     QString result;
     try {
-        const double back = numeric::readBackNumber(view(written), regional);
+        const double back = numeric::readBackNumber(ui::utf16View(written), regional);
         result = utf8(
             numeric::plainNumberText(perimeter ? numeric::checkedSum(back, back) : numeric::checkedHalf(back), regional));
     } catch (const Fault& fault) {
@@ -743,19 +810,23 @@ void tst_Numbers::textsReadBackAsRoundedValues()
                     plainText);
         };
 
-        check(outcome([&] { return numeric::lenientNumber(view(plainText)); }), expected, "lenient reading");
-        check(outcome([&] { return numeric::strictNumber(view(plainText), kPeriod); }), expected, "strict reading");
+        check(outcome([&] { return numeric::lenientNumber(ui::utf16View(plainText)); }), expected, "lenient reading");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(plainText), kPeriod); }), expected, "strict reading");
 
         QString commaText = plainText;
         commaText.replace(u'.', u',');
         check(utf8(numeric::plainNumberText(value, kComma)), commaText, "comma text");
-        check(outcome([&] { return numeric::readBackNumber(view(commaText), kComma); }), expected, "comma read-back");
-        check(outcome([&] { return numeric::strictNumber(view(commaText), kComma); }), expected, "comma strict");
+        check(outcome([&] { return numeric::readBackNumber(ui::utf16View(commaText), kComma); }), expected, "comma read-back");
+        check(outcome([&] { return numeric::lenientNumber(ui::utf16View(commaText), kComma); }), expected, "comma lenient");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(commaText), kComma); }), expected, "comma strict");
 
         QString arabicText = plainText;
         arabicText.replace(u'.', QChar(0x066B));
         check(utf8(numeric::plainNumberText(value, kArabic)), arabicText, "Arabic text");
-        check(outcome([&] { return numeric::readBackNumber(view(arabicText), kArabic); }), expected, "Arabic read-back");
+        check(outcome([&] { return numeric::readBackNumber(ui::utf16View(arabicText), kArabic); }), expected, "Arabic read-back");
+        check(outcome([&] { return numeric::lenientNumber(ui::utf16View(arabicText), kPeriod); }), expected, "Arabic lenient");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(arabicText), kArabic); }), expected, "Arabic strict");
+        check(outcome([&] { return numeric::strictNumber(ui::utf16View(plainText), kArabic); }), expected, "period strict in Arabic");
 
         const QString gap = utf8(numeric::signedGapNumberText(value));
         check(gap, (value < 0 ? u""_qs : u" "_qs) + plainText, "signed-gap text");
@@ -796,6 +867,7 @@ void tst_Numbers::readingsTakeAnyCodeUnits()
             QVERIFY2(strict == lenient, qPrintable(context));
         outcome([&] { return numeric::strictNumber(text, kArabic); });
         outcome([&] { return numeric::readBackNumber(text, kComma); });
+        outcome([&] { return numeric::lenientNumber(text, kArabic); });
     }
 }
 

@@ -209,6 +209,12 @@ def figure_session(speech, figure, with_fault):
     for box, digits in figure["area"] + figure["perimeter"]:
         tab_to(speech, box)
         type_digits(digits)
+    # Enter in the box typed into last computes the perimeter as its OK does,
+    # and is told alike, the focus staying in the box.
+    speech.set_mark()
+    key("Return")
+    speech.wait_for(figure["perimeter_said"])
+    step(f"{figure['title']}: Enter in a box spoken as its OK")
     press_until_said(speech, figure["area_said"])
     press_until_said(speech, figure["perimeter_said"])
     step(f"{figure['title']}: both results spoken")

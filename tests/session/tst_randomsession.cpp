@@ -155,11 +155,6 @@ double arithmetic(Arithmetic a, const std::vector<double>& v)
     return numeric::checkedHalf(v[0]);
 }
 
-std::u16string_view view(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 std::size_t slotOf(WindowId name)
 {
     return static_cast<std::size_t>(name) - 1;
@@ -267,10 +262,10 @@ private:
     {
         std::vector<double> values;
         for (const Read& read : step.reads) {
-            const std::u16string_view text = view(textOf(name, ui::ControlName::parse(read.box)));
+            const std::u16string_view text = ui::utf16View(textOf(name, ui::ControlName::parse(read.box)));
             switch (read.how) {
             case Reading::Lenient:
-                values.push_back(numeric::lenientNumber(text));
+                values.push_back(numeric::lenientNumber(text, m_format));
                 break;
             case Reading::Strict:
                 values.push_back(numeric::strictNumber(text, m_format));

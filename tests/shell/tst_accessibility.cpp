@@ -118,7 +118,7 @@ void tst_Accessibility::everyControlIsNamed()
             QAccessibleInterface* label = QAccessible::queryAccessibleInterface(standIn);
             QCOMPARE(label->role(), QAccessible::StaticText);
             QCOMPARE(label->text(QAccessible::Name), stored);
-            QCOMPARE(label->rect(), QRect(form.mapToGlobal(form.pixelRect(row).topLeft()), form.pixelRect(row).size()));
+            QCOMPARE(label->rect(), QRect(form.mapToGlobal(ui::pixelRect(row, form.scale()).topLeft()), ui::pixelRect(row, form.scale()).size()));
             break;
         }
         case ControlKind::Line:

@@ -4,6 +4,7 @@
 
 #include "support/screen.h"
 #include "support/session.h"
+#include "ui/texts.h"
 #include "windows/windows.h"
 
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using ui::ControlKind;
+using ui::fromUtf8;
 using ui::WindowId;
 
 class tst_Layouts : public QObject {
@@ -52,7 +54,7 @@ void tst_Layouts::storedLayoutIsConsistent()
     QList<int> tabs;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::ControlRow& row = controls[i];
-        const QString id = QString::fromUtf8(row.control.name.data(), qsizetype(row.control.name.size()))
+        const QString id = fromUtf8(row.control.name)
             + QString::number(row.control.index);
         QCOMPARE(row.number, int(i) + 1);
         QVERIFY2(!names.contains(id), qPrintable(id));
@@ -88,7 +90,7 @@ void tst_Layouts::builtWindowMatchesRows()
     int firstTab = INT_MAX;
     for (const ui::ControlRow& row : form.layout().controls) {
         QWidget* widget = form.widget(row.control);
-        const QString stored = QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+        const QString stored = fromUtf8(row.text);
         if (row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton) {
             QVERIFY(widget);
             QCOMPARE(widget->geometry(), pixelsOf(row));

@@ -2,6 +2,7 @@
 // The life of the program: which windows are open after each click or
 // title-bar close, the last-window rule, and focus in a new window.
 
+#include "app/startup.h"
 #include "support/controls.h"
 #include "support/session.h"
 

@@ -147,13 +147,13 @@ void tst_Zoom::everyWindowDoubles()
     {
         Session s;
         ui::Form& form = s.open(name);
-        form.addStandIns();  // as when a screen reader listens
+        form.screenReaderStarted();  // as when a screen reader listens
         size = form.size();
         maximized = form.isMaximized();
         before = childrenOf(form);
         for (const ui::ControlRow& row : form.layout().controls) {
-            rowsBefore.push_back(form.pixelRect(row));
-            captionPixels.push_back(QFontInfo(ui::fontOf(row.look.font)).pixelSize());
+            rowsBefore.push_back(ui::pixelRect(row, form.scale()));
+            captionPixels.push_back(QFontInfo(ui::fontOf(row.look.font, form.scale())).pixelSize());
         }
     }
     Session::settle();
@@ -162,7 +162,7 @@ void tst_Zoom::everyWindowDoubles()
     if (openedZoomed)
         ui::setZoomPercent(200);
     ui::Form& form = s.open(name);
-    form.addStandIns();
+    form.screenReaderStarted();
     if (!openedZoomed)
         ui::setZoomPercent(200);
 
@@ -180,8 +180,8 @@ void tst_Zoom::everyWindowDoubles()
     QCOMPARE(after.at(QStringLiteral("canvas")).rect, form.rect());
     for (std::size_t i = 0; i < rowsBefore.size(); ++i) {
         const ui::ControlRow& row = form.layout().controls[i];
-        QCOMPARE(form.pixelRect(row), doubled(rowsBefore[i]));
-        QCOMPARE(QFontInfo(ui::fontOf(row.look.font)).pixelSize(), 2 * captionPixels[i]);
+        QCOMPARE(ui::pixelRect(row, form.scale()), doubled(rowsBefore[i]));
+        QCOMPARE(QFontInfo(ui::fontOf(row.look.font, form.scale())).pixelSize(), 2 * captionPixels[i]);
     }
 }
 
@@ -207,8 +207,8 @@ void tst_Zoom::linesThicken()
         ui::setZoomPercent(zoom);
         const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal ratio = image.devicePixelRatio();  // on a scaled screen too
-        widths[zoom / 200] = lineWidthAt(image, int(form.px(row.x1()) * ratio),
-            int(form.px((row.y1() + row.y2()) / 2) * ratio), colour.rgb());
+        widths[zoom / 200] = lineWidthAt(image, int(form.scale().px(row.x1()) * ratio),
+            int(form.scale().px((row.y1() + row.y2()) / 2) * ratio), colour.rgb());
     }
     QVERIFY(widths[0] > 0);
     QCOMPARE(widths[1], 2 * widths[0]);

@@ -23,19 +23,6 @@ ui::ControlName controlNamed(QByteArrayView written)
     return ui::ControlName::parse(*found);
 }
 
-QString writtenName(ui::ControlName control)
-{
-    QString name = fromUtf8(control.name);
-    if (control.index >= 0)
-        name += u'(' + QString::number(control.index) + u')';
-    return name;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 namespace {
 
 QString kindName(ui::ControlKind kind)
@@ -151,4 +138,14 @@ QString shown(const ui::Form& form, ui::ControlName control, CallSite site)
     if (form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label)
         return form.currentCaption(row);
     return static_cast<const QLineEdit*>(form.widget(control))->text();
+}
+
+QStringList everyText(const ui::Form& form)
+{
+    QStringList texts;
+    const auto& rows = form.layout().controls;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        texts << (rows[i].kind == ui::ControlKind::TextBox ? form.text(ui::BoxControl{{rows[i].control, int(i)}})
+                                                           : form.currentCaption(int(i)));
+    return texts;
 }

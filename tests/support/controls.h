@@ -4,9 +4,11 @@
 
 #include "ui/form.h"
 #include "ui/storedlayout.h"
+#include "ui/texts.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -17,9 +19,12 @@
 ui::ControlName controlNamed(QByteArrayView written);
 
 // A control's name as the layout tables write it, "Text10(0)", for messages.
-QString writtenName(ui::ControlName control);
+inline QString writtenName(ui::ControlName control)
+{
+    return ui::objectNameOf(control);
+}
 
-QString fromUtf8(std::string_view text);
+using ui::fromUtf8;
 
 // Where a test called one of the lookups below, for the failure it reports.
 // As a default argument it is filled in where the call is written.
@@ -45,6 +50,10 @@ QString captionOf(const ui::Form& form, ui::ControlName label, CallSite site = {
 // What a control shows now: a box's text or a label's caption, whichever the
 // window's table says it is.
 QString shown(const ui::Form& form, ui::ControlName control, CallSite site = {});
+
+// Every control's content in stored order, a box's text or else the caption
+// as it stands: to see what a click left alone.
+QStringList everyText(const ui::Form& form);
 
 namespace support_detail {
 

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "support/wiring.h"
+
+#include "support/controls.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A screen reader listens for as long as this lives.
+class ScreenReaderListens {
+public:
+    ScreenReaderListens() { QAccessible::setActive(true); }
+    ~ScreenReaderListens() { QAccessible::setActive(false); }
+    ScreenReaderListens(const ScreenReaderListens&) = delete;
+    ScreenReaderListens& operator=(const ScreenReaderListens&) = delete;
+};
+
+// What a listening screen reader was told beside a button it pressed.
+QString toldBeside(const ui::Form& form, ui::ControlName button)
+{
+    const auto* spoken = form.widget(button)->findChild<QLineEdit*>(u"spoken"_s);
+    return spoken ? spoken->selectedText() : QString();
+}
+
+ui::Form& openAndType(Session& s, const WindowWiring& wiring)
+{
+    ui::Form& form = s.open(wiring.window);
+    for (const auto& [box, text] : wiring.typed)
+        s.type(form, controlNamed(box), text);
+    return form;
+}
+
+}  // namespace
+
+void addButtonRows(const WindowWiring& wiring)
+{
+    QTest::addColumn<qsizetype>("index");
+    for (qsizetype i = 0; i < wiring.buttons.size(); ++i)
+        QTest::newRow(wiring.buttons[i].what) << i;
+}
+
+void checkButton(const WindowWiring& wiring)
+{
+    QFETCH(qsizetype, index);
+    const ButtonWiring& row = wiring.buttons[index];
+    const ui::ControlName button = controlNamed(row.button);
+
+    ScreenReaderListens listens;
+    Session s;
+    ui::Form& form = openAndType(s, wiring);
+    const QStringList before = everyText(form);
+    s.click(form, button);
+
+    QCOMPARE(faultNames(s.faults), QStringList());
+    QByteArrayList changed;
+    QStringList showing;
+    const QStringList after = everyText(form);
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) {
+            changed << writtenName(form.layout().controls[std::size_t(i)].control).toLatin1();
+            showing << after[i];
+        }
+    }
+    QCOMPARE(changed, row.written);
+    QCOMPARE(showing, row.shows);
+    QCOMPARE(toldBeside(form, button), row.told);
+}
+
+void addClearRows(const WindowWiring& wiring)
+{
+    QTest::addColumn<qsizetype>("index");
+    for (qsizetype i = 0; i < wiring.clears.size(); ++i)
+        QTest::newRow(wiring.clears[i].what) << i;
+}
+
+void checkClearing(const WindowWiring& wiring)
+{
+    QFETCH(qsizetype, index);
+    const ClearWiring& row = wiring.clears[index];
+    const QByteArrayList& emptied = row.emptied;
+    const ui::ControlName clear = controlNamed(row.button);
+
+    ScreenReaderListens listens;
+    QStringList problems;  // outlives the boxes that report into it
+    Session s;
+    ui::Form& form = openAndType(s, wiring);
+    for (const ButtonWiring& ok : wiring.buttons)
+        s.click(form, controlNamed(ok.button));
+    for (const QByteArray& control : emptied)
+        QVERIFY2(!shown(form, controlNamed(control)).isEmpty(), control.constData());
+    const QStringList before = everyText(form);
+
+    // Whenever a box empties, everything before it in the order is empty
+    // already and everything after it still shows what it showed. A label
+    // sends no signal; its place shows in its neighbours' checks.
+    for (qsizetype i = 0; i < emptied.size(); ++i) {
+        auto* box = qobject_cast<QLineEdit*>(form.widget(controlNamed(emptied[i])));
+        if (!box)
+            continue;
+        QObject::connect(box, &QLineEdit::textChanged, box, [&, i] {
+            for (qsizetype j = 0; j < emptied.size(); ++j)
+                if ((j <= i) != shown(form, controlNamed(emptied[j])).isEmpty())
+                    problems << u"%1 while emptying %2"_s.arg(QString::fromLatin1(emptied[j]),
+                        QString::fromLatin1(emptied[i]));
+        });
+    }
+    s.click(form, clear);
+
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(faultNames(s.faults), QStringList());
+    QStringList expected = before;
+    for (const QByteArray& control : emptied)
+        expected[form.rowOf(controlNamed(control))].clear();
+    QCOMPARE(everyText(form), expected);
+    QCOMPARE(toldBeside(form, clear), u"تم المسح"_s);
+}
+
+void checkBackToMenu(const WindowWiring& wiring)
+{
+    Session s;
+    s.click(s.open(ui::WindowId::Menu), controlNamed(wiring.menuButton));
+    Session::settle();
+    QVERIFY(!s.window(ui::WindowId::Menu));
+    ui::Form* form = s.window(wiring.window);
+    QVERIFY(form);
+    const QStringList fresh = everyText(*form);
+    for (const auto& [box, text] : wiring.typed)
+        s.type(*form, controlNamed(box), text);
+    for (const ButtonWiring& ok : wiring.buttons)
+        s.click(*form, controlNamed(ok.button));
+    QVERIFY(everyText(*form) != fresh);
+
+    s.click(*form, "Command1");
+    Session::settle();
+    QVERIFY(!s.window(wiring.window));
+    ui::Form* menu = s.window(ui::WindowId::Menu);
+    QVERIFY(menu);
+    QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
+    QVERIFY(!s.ended);
+
+    s.click(*menu, controlNamed(wiring.menuButton));
+    Session::settle();
+    QVERIFY(!s.window(ui::WindowId::Menu));
+    form = s.window(wiring.window);
+    QVERIFY(form);
+    QCOMPARE(everyText(*form), fresh);
+    QCOMPARE(faultNames(s.faults), QStringList());
+}
