@@ -7,6 +7,7 @@
 // it at start: ctest runs this test under de_DE, ar_EG and C.UTF-8, and each
 // run checks the rows of its locale's decimal separator.
 
+#include "app/startup.h"
 #include "support/controls.h"
 #include "support/screen.h"
 #include "support/session.h"
