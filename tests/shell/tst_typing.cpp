@@ -272,12 +272,11 @@ void tst_Typing::enterElsewhereDoesNothing()
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QByteArrayList boxes{"Text4", "Text5", "Text7", "Text8"};
+    // Not every window has all four; a box it lacks is skipped.
     for (const QByteArray& input : boxes)
-        if (auto* edit = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(input))); edit && !edit->isReadOnly())
+        if (auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(input))); edit && !edit->isReadOnly())
             typeKeys(form, input, u"2"_s);
-    QStringList before;
-    for (const ui::ControlRow& row : form.layout().controls)
-        before << shown(form, row.control);
+    const QStringList before = everyText(form);
 
     QWidget* edit = widgetOf(form, controlNamed(box));
     QTest::mouseClick(edit, Qt::LeftButton);
@@ -285,9 +284,7 @@ void tst_Typing::enterElsewhereDoesNothing()
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
 
-    QStringList after;
-    for (const ui::ControlRow& row : form.layout().controls)
-        after << shown(form, row.control);
+    const QStringList after = everyText(form);
     QCOMPARE(after, before);
     QCOMPARE(toldBeside(edit), QString());
     QCOMPARE(QApplication::focusWidget(), edit);
