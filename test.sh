@@ -19,11 +19,10 @@ ctest --preset default -j"$(nproc)"
 # The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer, in a Debug build of their own made with clang, so the program
 # is also known to build warning-free with a second compiler. Only the test
-# programs and the program the screen-reader walk starts are built; the
-# packaging test checks files, not memory, and is left out.
+# programs and the program the desktop walks start are built (the target
+# zelvani_tests); the packaging test checks files, not memory, and is left out.
 configure_preset asan
-mapfile -t sanitized < <(ctest --preset asan -N | awk '$1 == "Test" && $3 ~ /^tst_/ { print $3 }')
-cmake --build --preset asan -j"$(nproc)" --target zelvani "${sanitized[@]}"
+cmake --build --preset asan -j"$(nproc)" --target zelvani_tests
 ctest --preset asan -j"$(nproc)"
 
 # The fuzz targets of the number rules, twenty seconds each over the seed corpus.

@@ -506,7 +506,7 @@ double loadAverage()
     auto shown = [&] {
         std::vector<QString> texts;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            texts.push_back(rows[i].kind == ui::ControlKind::TextBox ? form.text(rows[i].control)
+            texts.push_back(rows[i].kind == ui::ControlKind::TextBox ? form.text(ui::BoxControl{{rows[i].control, int(i)}})
                                                                      : form.currentCaption(int(i)));
         return texts;
     };

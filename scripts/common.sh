@@ -22,8 +22,8 @@ ZELVANI_PACKAGES=(
 ZELVANI_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file lintian
     # The screen-reader walk: a private X server and D-Bus session, the
-    # accessibility bus, the AT-SPI client library for Python, and xwininfo
-    # to see the menu appear before the screen reader is started.
+    # accessibility bus, the AT-SPI client library for Python, and xprop to
+    # see the window manager up before the Orca walk starts the program.
     xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils
     # espeak-ng, the Arabic voice Orca speaks with on Debian: a test hears how
     # it reads the drawings' letters (its -x phonemes, no sound).

@@ -378,18 +378,6 @@ void Form::clear(AnyControl control)
         setText(BoxControl{control}, QString());
 }
 
-QString Form::text(ControlName box) const
-{
-    const auto* edit = qobject_cast<const QLineEdit*>(widget(box));
-    return edit ? edit->text() : QString();
-}
-
-QString Form::caption(ControlName label) const
-{
-    const int row = rowOf(label);
-    return row >= 0 && m_layout.controls[std::size_t(row)].kind == ControlKind::Label ? m_captions[std::size_t(row)] : QString();
-}
-
 void Form::announce(const QString& text)
 {
     m_presentation->announce(text);

@@ -98,11 +98,6 @@ public:
     // A box's spoken name with the number it shows, for announcing.
     QString spokenText(BoxControl box) const;
 
-    // The same by a name looked up now, for tests and tools: empty where the
-    // window has no such control.
-    QString text(ControlName box) const;
-    QString caption(ControlName label) const;
-
     // The live widget of a text box or button, for tests.
     QWidget* widget(ControlName control) const;
     // Index into layout().controls, or -1.

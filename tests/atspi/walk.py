@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Walks every window of the real program the way a screen reader does.
 
-Started by run.sh inside a private X server and D-Bus session with the
-accessibility bus running. The screen reader "starts" (is announced on the
-bus) only once the program's menu is on the display. Everything goes through
-AT-SPI only: labels are read by their accessible names, text is typed through
-EditableText, buttons are pressed through Action, results are read back as
-names or through Text.
+Runs inside tests/support/desktop-session.sh: a private X server and D-Bus
+session with the accessibility bus running. A screen reader is announced on
+the session before the program starts, as in a pupil's session. Everything
+goes through AT-SPI only: labels are read by their accessible names, text is
+typed through EditableText, buttons are pressed through Action, results are
+read back as names or through Text.
 
     walk.py path/to/zelvani
 """
@@ -341,46 +341,32 @@ def exit_program(app, program):
     step("exit button ended the program")
 
 
-def announce_screen_reader(running):
-    """Says on the session bus whether a screen reader runs, as one does when it starts or stops."""
+def screen_reader_on():
+    """Tells the session that a screen reader runs, as one does when it starts,
+    and waits until the session says so to whoever asks: a program started
+    after that joins the accessibility bus at its start, as in a pupil's session
+    where the screen reader starts with the desktop."""
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                    "string:ScreenReaderEnabled", f"variant:boolean:{'true' if running else 'false'}"],
+                    "string:ScreenReaderEnabled", "variant:boolean:true"],
                    check=True, stdout=subprocess.DEVNULL)
 
-
-def wait_for_menu_on_display():
-    """Waits until the X server shows a window with the menu's title (no AT-SPI needed)."""
     def probe():
-        tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
-        return f'"{MENU_TITLE}"' in tree
-    wait_for("the menu on the display", probe)
-
-
-def start_screen_reader_late(pid):
-    """Starts the screen reader once the menu is up and returns the program's AT-SPI application.
-
-    The open menu must then make its labels known. Qt reads the announcement
-    asynchronously; should it miss the first one while its own connection to
-    the bus is still being set up, the reader is announced once more.
-    """
-    wait_for_menu_on_display()
-    time.sleep(0.5)
-    announce_screen_reader(True)
-    try:
-        return find_application(pid, timeout=TIMEOUT / 2)
-    except WalkFailure:
-        announce_screen_reader(False)
-        announce_screen_reader(True)
-        return find_application(pid)
+        answer = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                 "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get", "string:org.a11y.Status",
+                                 "string:ScreenReaderEnabled"], capture_output=True, text=True, check=True)
+        return answer.stdout.split()[-1:] == ["true"]
+    wait_for("the session to say that a screen reader runs", probe)
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} path/to/zelvani")
-    program = subprocess.Popen([sys.argv[1]])
+    program = None
     try:
-        app = start_screen_reader_late(program.pid)
+        screen_reader_on()
+        program = subprocess.Popen([sys.argv[1]])
+        app = find_application(program.pid)
         step(f"found the program on the AT-SPI desktop as {app.name!r}")
         check_menu(menu(app))
         for figure in FIGURES:
@@ -396,7 +382,7 @@ def main():
         traceback.print_exc()
         return 1
     finally:
-        if program.poll() is None:
+        if program is not None and program.poll() is None:
             program.kill()
             program.wait()
     print("PASS: every window walked through AT-SPI")

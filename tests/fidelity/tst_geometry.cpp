@@ -242,7 +242,7 @@ QString probeText()
 // A label's render with another caption, the stored one given back afterwards.
 QImage renderWithCaption(ui::Form& form, const ControlRow& label, const QString& caption)
 {
-    const QString kept = form.caption(label.control);
+    const QString kept = captionOf(form, label.control);
     Session::preset(form, label.control, caption);
     QImage image = render(form);
     Session::preset(form, label.control, kept);
@@ -684,7 +684,7 @@ void tst_Geometry::overlapsStackByStoredNumber()
     QVERIFY(window);
     ui::Form& form = *window;
     const auto& rows = form.layout().controls;
-    const int f = form.rowOf(controlNamed(front)), b = form.rowOf(controlNamed(back));
+    const int f = rowIn(form, controlNamed(front)), b = rowIn(form, controlNamed(back));
     QVERIFY(f >= 0 && b >= 0);
     const ControlRow& frontRow = rows[std::size_t(f)];
     const ControlRow& backRow = rows[std::size_t(b)];
@@ -873,7 +873,7 @@ void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin()
     QVERIFY(window);
     ui::Form& form = *window;
 
-    auto* box = qobject_cast<QLineEdit*>(form.widget("Text4"));
+    auto* box = qobject_cast<QLineEdit*>(widgetOf(form, "Text4"));
     QVERIFY(box);
     const auto boxInkHeight = [&](const QString& text) {
         box->setText(text);
@@ -881,7 +881,7 @@ void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin()
         const std::optional<Ink> ink = boxInk(*box, &area);
         return ink ? ink->bounds().height() : -1;
     };
-    const int row = form.rowOf("Label19");
+    const int row = rowIn(form, "Label19");
     const ControlRow& label = form.layout().controls[std::size_t(row)];
     const QRect area = ui::captionRect(ui::pixelRect(label, form.scale()), label.look, form.scale());
     const auto labelInkHeight = [&](const QString& text) { return labelInk(form, label, text, area).bounds().height(); };

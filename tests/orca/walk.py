@@ -17,7 +17,6 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 TIMEOUT = 60.0  # for anything to be said; a cold start on a loaded machine
@@ -86,13 +85,13 @@ FIGURES = [
 
 # Orca itself, but with its debug log written line by line: it opens the file
 # with Python's default buffering, and a walk that waits for each utterance
-# must read them as they come. And blind to other Orcas: it looks for them
-# with pgrep among all of the user's processes on the machine, then refuses
-# to start, or with --replace kills them, though each walk's Orca lives in a
-# private desktop of its own. Two walks at once (two checkouts, a shared
-# machine) would otherwise stop or kill each other's screen reader.
+# must read them as they come. And it keeps to its private desktop: to tell
+# whether a screen reader already runs, Orca looks for processes named orca
+# anywhere on the machine, refuses to start beside one, and with --replace
+# kills them, the user's own screen reader included. This one neither looks
+# for others nor takes that name.
 ORCA_WITH_LIVE_LOG = """
-import builtins, runpy, subprocess, sys
+import builtins, sys
 sys.argv[0] = "/usr/bin/orca"
 log = sys.argv[-1]
 plain_open = builtins.open
@@ -101,13 +100,12 @@ def open_log_by_line(file, mode="r", *args, **kwargs):
         return plain_open(file, mode, buffering=1, encoding="utf-8")
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_line
-class Popen(subprocess.Popen):
-    def __init__(self, args, *rest, **options):
-        if isinstance(args, str) and args.startswith("pgrep ") and args.endswith(" -x orca"):
-            args = "true"
-        super().__init__(args, *rest, **options)
-subprocess.Popen = Popen
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+orca = {"__name__": "orca_in_a_private_desktop", "__file__": "/usr/bin/orca"}
+with plain_open("/usr/bin/orca", encoding="utf-8") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), orca)
+orca["otherOrcas"] = lambda: []
+orca["setProcessName"] = lambda name: False
+sys.exit(orca["main"]())
 """
 
 
@@ -332,9 +330,9 @@ def wait_for_window_manager():
 
 def main():
     program = sys.argv[1]
-    home = tempfile.mkdtemp()
-    runtime = tempfile.mkdtemp()
-    environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+    # The session's own runtime folder, which goes with the session, log and all.
+    runtime = os.environ["XDG_RUNTIME_DIR"]
+    environment = dict(os.environ,
                        # No speech server is reachable: Orca logs what it would say.
                        SPEECHD_ADDRESS="unix_socket:" + os.path.join(runtime, "no-speech"))
     log = os.path.join(runtime, "orca.log")

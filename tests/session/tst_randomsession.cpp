@@ -249,7 +249,11 @@ private:
     {
         const auto& rows = storedLayout(name).controls;
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.control == control; });
-        Q_ASSERT(row != rows.end() && holdsText(*row));
+        // The model's own tables name the controls; a name the window lacks is
+        // a fault of the test that nothing after it could survive.
+        if (row == rows.end() || !holdsText(*row))
+            qFatal("The model names %s, which is no box or label of the %s window", qPrintable(writtenName(control)),
+                qPrintable(windowName(name)));
         return m_texts[slotOf(name)][static_cast<std::size_t>(row - rows.begin())];
     }
 
@@ -597,8 +601,8 @@ QString TestRandomSession::disagreement() const
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (!holdsText(rows[row]))
                 continue;
-            const QString shown = rows[row].kind == ui::ControlKind::Label ? form->caption(rows[row].control)
-                                                                           : form->text(rows[row].control);
+            const QString shown = rows[row].kind == ui::ControlKind::Label ? captionOf(*form, rows[row].control)
+                                                                           : textOf(*form, rows[row].control);
             if (shown != m.text(name, row))
                 return u"%1.%2 shows %3, expected %4"_s.arg(windowName(name), writtenName(rows[row].control),
                     shortened(shown), shortened(m.text(name, row)));

@@ -230,11 +230,10 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
     const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QString told = form.caption("Label12").trimmed() + QStringLiteral(". ") + description;
+    QString told = captionOf(form, "Label12").trimmed() + QStringLiteral(". ") + description;
     if (!fact.isEmpty()) {
-        const QString factText = form.rowOf(controlNamed(fact)) >= 0 && form.widget(controlNamed(fact))
-            ? form.text(controlNamed(fact))
-            : form.caption(controlNamed(fact));
+        const QString factText = form.widget(controlNamed(fact)) ? textOf(form, controlNamed(fact))
+                                                                 : captionOf(form, controlNamed(fact));
         told += QStringLiteral(" هل تعلم؟؟ ") + factText.simplified();
     }
     QCOMPARE(spoken->selectedText(), told);
@@ -424,7 +423,7 @@ void tst_Accessibility::clicksAreToldToTheReader()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
         s.type(form, controlNamed(typed[i]), QString::fromUtf8(typed[i + 1]));
-    QWidget* pressed = form.widget(controlNamed(button));
+    QWidget* pressed = widgetOf(form, controlNamed(button));
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), pressed);

@@ -94,7 +94,7 @@ void tst_Interaction::graphicalFaceIsItsColour()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    auto* button = static_cast<QPushButton*>(menu.widget("Command2"));  // the square, without the focus
+    auto* button = static_cast<QPushButton*>(widgetOf(menu, "Command2"));  // the square, without the focus
     QVERIFY(!button->hasFocus());
     if (state == u"hovered")
         button->setAttribute(Qt::WA_UnderMouse);
@@ -126,7 +126,7 @@ void tst_Interaction::focusMarkStandsOut()
     QFETCH(QByteArray, button);
     Session s;
     ui::Form& form = s.open(window);
-    QWidget* widget = form.widget(controlNamed(button));
+    QWidget* widget = widgetOf(form, controlNamed(button));
     widget->setFocus(Qt::OtherFocusReason);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(widget->hasFocus());
@@ -161,7 +161,7 @@ void tst_Interaction::enterPressesAFocusedButton()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
-    QCOMPARE(QApplication::focusWidget(), menu.widget("Command1"));
+    QCOMPARE(QApplication::focusWidget(), widgetOf(menu, "Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the square button
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(s.window(WindowId::Square));
@@ -250,7 +250,7 @@ void tst_Interaction::readOnlyBoxShowsACaret()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* box = qobject_cast<ui::Box*>(form.widget("Text11"));
+    auto* box = qobject_cast<ui::Box*>(widgetOf(form, "Text11"));
     QVERIFY(box && box->isReadOnly());
     QTRY_VERIFY(box->hasFocus());
     const QString text = box->text();
@@ -260,7 +260,7 @@ void tst_Interaction::readOnlyBoxShowsACaret()
         if (!QTest::qWaitFor([&] { return box->caretShown(); }))  // it blinks; wait for it to be on
             return columns;
         const QImage with = box->grab().toImage();
-        form.widget("Text1")->setFocus();
+        widgetOf(form, "Text1")->setFocus();
         const QImage without = box->grab().toImage();
         box->setFocus();
         // Inside the frame, which shows the focus in its own way.
@@ -301,7 +301,7 @@ void tst_Interaction::qtWordsAreArabic()
     QVERIFY2(hasArabicLetter(buttons.front()->text()), qPrintable(buttons.front()->text()));
     report->close();
 
-    auto* box = qobject_cast<QLineEdit*>(form.widget("Text4"));
+    auto* box = qobject_cast<QLineEdit*>(widgetOf(form, "Text4"));
     std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     int actions = 0;
     for (const QAction* action : menu->actions()) {
@@ -336,11 +336,11 @@ void tst_Interaction::secondHalfOfADoubleClickPressesNothing()
     Session s;
     ui::Form& figure = s.open(WindowId::Rectangle);
     const quint64 start = 1'000'000;
-    clickAt(figure.widget("Command1"), start);
+    clickAt(widgetOf(figure, "Command1"), start);
     Session::settle();
     ui::Form* menu = s.window(WindowId::Menu);
     QVERIFY(menu);
-    QWidget* exit = menu->widget("Command6");
+    QWidget* exit = widgetOf(*menu, "Command6");
     const int interval = QApplication::doubleClickInterval();
     sendMouse(exit, QEvent::MouseButtonPress, start + 150);
     sendMouse(exit, QEvent::MouseButtonDblClick, start + 150);

@@ -111,7 +111,7 @@ void tst_Layouts::builtWindowMatchesRows()
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), stored);
         } else if (row.kind == ControlKind::Label) {
-            QCOMPARE(form.caption(row.control), stored);
+            QCOMPARE(captionOf(form, row.control), stored);
         }
     }
     QCOMPARE(form.focusWidget(), first);

@@ -50,7 +50,7 @@ void tst_Navigation::startShowsMaximizedMenuWithFocusOnRectangle()
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QVERIFY(menu.windowState() & Qt::WindowMaximized);
     QCOMPARE(menu.windowTitle(), QStringLiteral("Zelvani"));
-    QCOMPARE(menu.focusWidget(), menu.widget("Command1"));
+    QCOMPARE(menu.focusWidget(), widgetOf(menu, "Command1"));
     QCOMPARE(openWindows(s), QStringLiteral("1....."));
 }
 
@@ -107,7 +107,7 @@ void tst_Navigation::backButtonShowsNewMenu()
     Session s;
     ui::Form& oldMenu = s.open(WindowId::Menu);
     QPointer<ui::Form> old(&oldMenu);
-    oldMenu.widget("Command5")->setFocus();  // focus elsewhere must not carry over
+    widgetOf(oldMenu, "Command5")->setFocus();  // focus elsewhere must not carry over
     s.click(oldMenu, controlNamed(button));
     Session::settle();
     QVERIFY(old.isNull());
@@ -117,7 +117,7 @@ void tst_Navigation::backButtonShowsNewMenu()
     QVERIFY(!s.ended);
     QCOMPARE(openWindows(s), QStringLiteral("1....."));
     ui::Form* menu = s.window(WindowId::Menu);
-    QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
+    QCOMPARE(menu->focusWidget(), widgetOf(*menu, "Command1"));
 }
 
 void tst_Navigation::aboutTwiceGivesOneWindow()

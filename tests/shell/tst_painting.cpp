@@ -154,7 +154,7 @@ void tst_Painting::transparentLabelShowsWhatIsBehind()
 void tst_Painting::arrayMemberHandsItsIndex()
 {
     g_clickedIndex = -100;
-    QTest::mouseClick(m_form->widget("Command3(7)"), Qt::LeftButton);
+    QTest::mouseClick(widgetOf(*m_form, "Command3(7)"), Qt::LeftButton);
     QCOMPARE(g_clickedIndex, 7);
 }
 
@@ -162,7 +162,7 @@ void tst_Painting::focusStartsAtFirstBoxOrButton()
 {
     m_form->focusFirst();
     // Labels hold tab indexes 0 and 3 to 6 but never take the focus.
-    QCOMPARE(m_form->focusWidget(), m_form->widget("Text1"));
+    QCOMPARE(m_form->focusWidget(), widgetOf(*m_form, "Text1"));
 }
 
 QTEST_MAIN(tst_Painting)

@@ -31,7 +31,7 @@ namespace {
 // character, Arabic ones included.
 void typeKeys(ui::Form& form, const QByteArray& box, const QString& text)
 {
-    auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(box)));
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(box)));
     QVERIFY(edit);
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
@@ -214,7 +214,7 @@ void tst_Typing::enterRunsItsCalculator()
         ui::Form& form = s.open(name);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         typeAll(form, typed);
-        QWidget* ok = form.widget(controlNamed(button));
+        QWidget* ok = widgetOf(form, controlNamed(button));
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Space);
         toldByOk = toldBeside(ok);
@@ -225,7 +225,7 @@ void tst_Typing::enterRunsItsCalculator()
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     typeAll(form, typed);
-    QWidget* edit = form.widget(controlNamed(box));
+    QWidget* edit = widgetOf(form, controlNamed(box));
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), edit);
     QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -272,22 +272,19 @@ void tst_Typing::enterElsewhereDoesNothing()
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QByteArrayList boxes{"Text4", "Text5", "Text7", "Text8"};
+    // Not every window has all four; a box it lacks is skipped.
     for (const QByteArray& input : boxes)
         if (auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(input))); edit && !edit->isReadOnly())
             typeKeys(form, input, u"2"_s);
-    QStringList before;
-    for (const ui::ControlRow& row : form.layout().controls)
-        before << shown(form, row.control);
+    const QStringList before = everyText(form);
 
-    QWidget* edit = form.widget(controlNamed(box));
+    QWidget* edit = widgetOf(form, controlNamed(box));
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), edit);
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
 
-    QStringList after;
-    for (const ui::ControlRow& row : form.layout().controls)
-        after << shown(form, row.control);
+    const QStringList after = everyText(form);
     QCOMPARE(after, before);
     QCOMPARE(toldBeside(edit), QString());
     QCOMPARE(QApplication::focusWidget(), edit);
@@ -304,7 +301,7 @@ void tst_Typing::doubleClickOnBackLeavesTheFocusOnTheFirstButton()
     Session s;
     ui::Form* figure = openOnScreen(s, WindowId::Rectangle);
     QVERIFY(figure);
-    QWidget* back = figure->widget("Command1");
+    QWidget* back = widgetOf(*figure, "Command1");
     const QPoint global = back->mapToGlobal(back->rect().center());
     const auto send = [&global](QWindow* window, QEvent::Type type, int timestamp) {
         const QPointF local = window->mapFromGlobal(global);
@@ -319,10 +316,10 @@ void tst_Typing::doubleClickOnBackLeavesTheFocusOnTheFirstButton()
     QVERIFY(menu);
     QVERIFY(!s.window(WindowId::Rectangle));
     QVERIFY(QTest::qWaitForWindowActive(menu));
-    QWidget* first = menu->widget("Command1");
+    QWidget* first = widgetOf(*menu, "Command1");
     QCOMPARE(QApplication::focusWidget(), first);
     // The exit button is where the pointer is.
-    QCOMPARE(menu->childAt(menu->mapFromGlobal(global)), menu->widget("Command6"));
+    QCOMPARE(menu->childAt(menu->mapFromGlobal(global)), widgetOf(*menu, "Command6"));
 
     send(menu->windowHandle(), QEvent::MouseButtonPress, start + 150);
     send(menu->windowHandle(), QEvent::MouseButtonRelease, start + 210);

@@ -94,7 +94,7 @@ QStringList textsOf(const ui::Form& form)
     QStringList texts;
     const auto& rows = form.layout().controls;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        texts << (rows[i].kind == ControlKind::TextBox ? form.text(rows[i].control) : form.currentCaption(int(i)));
+        texts << (rows[i].kind == ControlKind::TextBox ? textOf(form, rows[i].control) : form.currentCaption(int(i)));
     return texts;
 }
 
@@ -213,7 +213,7 @@ void tst_Zoom::linesThicken()
     Session s;
     ui::Form& form = s.open(WindowId::Parallelogram);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlNamed(line)))];
+    const ui::ControlRow& row = form.layout().controls[std::size_t(rowIn(form, controlNamed(line)))];
     QCOMPARE(row.x1(), row.x2());  // vertical
     int widths[2] = {};
     for (const int zoom : {100, 200}) {
@@ -302,7 +302,7 @@ void tst_Zoom::calculationSaysTheSame()
             if (!box->isReadOnly())
                 box->setText(QString::number(12.5 + 7 * n++));
         for (const char* ok : {"Command2", "Command4"})
-            static_cast<QPushButton*>(form.widget(ui::ControlName::parse(ok)))->click();
+            static_cast<QPushButton*>(widgetOf(form, ui::ControlName::parse(ok)))->click();
         texts[zoom / 200] = textsOf(form);
     }
     QCOMPARE(texts[1], texts[0]);
@@ -342,12 +342,18 @@ void tst_Zoom::keysStepFromAnyControl()
     ui::setZoomPercent(from);
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
-    QWidget* control = form.widget(controlNamed(focus));
+    QWidget* control = widgetOf(form, controlNamed(focus));
+    QVERIFY(control);
     control->setFocus();
-    const QString before = form.text(controlNamed(focus));
+    // A box shows what the key typed, and nothing else; a button has no text.
+    const auto* box = qobject_cast<QLineEdit*>(control);
+    const QString before = box ? box->text() : QString();
     QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ui::zoomPercent(), to);
-    QCOMPARE(form.text(controlNamed(focus)), before + typed);
+    if (box)
+        QCOMPARE(box->text(), before + typed);
+    else
+        QVERIFY(typed.isEmpty());
 }
 
 void tst_Zoom::wheelStepsByNotches_data()
@@ -408,7 +414,7 @@ void tst_Zoom::pupilsWorkStays()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* box = static_cast<QLineEdit*>(form.widget("Text4"));
+    auto* box = static_cast<QLineEdit*>(widgetOf(form, "Text4"));
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("1234.5"));
     box->setSelection(5, -3);  // "34.", the caret before the 3

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "support/controls.h"
 
+#include "support/session.h"
+
+#include <QLineEdit>
+#include <QTest>
+
 #include <set>
 #include <string>
 
 using namespace Qt::StringLiterals;
+using support_detail::Wanted;
 
 ui::ControlName controlNamed(QByteArrayView written)
 {
@@ -17,13 +23,121 @@ ui::ControlName controlNamed(QByteArrayView written)
     return ui::ControlName::parse(*found);
 }
 
-QString shown(const ui::Form& form, ui::ControlName control)
+namespace {
+
+QString kindName(ui::ControlKind kind)
+{
+    switch (kind) {
+    case ui::ControlKind::Label:
+        return u"a label"_s;
+    case ui::ControlKind::TextBox:
+        return u"a text box"_s;
+    case ui::ControlKind::CommandButton:
+        return u"a button"_s;
+    case ui::ControlKind::Line:
+        return u"a line"_s;
+    case ui::ControlKind::Shape:
+        return u"a shape"_s;
+    }
+    return u"a control of kind %1"_s.arg(int(kind));
+}
+
+bool isWanted(ui::ControlKind kind, Wanted wanted)
+{
+    using ui::ControlKind;
+    switch (wanted) {
+    case Wanted::Any:
+        return true;
+    case Wanted::TextBox:
+        return kind == ControlKind::TextBox;
+    case Wanted::Label:
+        return kind == ControlKind::Label;
+    case Wanted::TextBoxOrLabel:
+        return kind == ControlKind::TextBox || kind == ControlKind::Label;
+    case Wanted::Widget:
+        return kind == ControlKind::TextBox || kind == ControlKind::CommandButton;
+    }
+    return false;
+}
+
+QString wantedName(Wanted wanted)
+{
+    switch (wanted) {
+    case Wanted::Any:
+        return u"a control"_s;
+    case Wanted::TextBox:
+        return u"a text box"_s;
+    case Wanted::Label:
+        return u"a label"_s;
+    case Wanted::TextBoxOrLabel:
+        return u"a text box or a label"_s;
+    case Wanted::Widget:
+        return u"a text box or a button"_s;
+    }
+    return {};
+}
+
+void fail(const QString& message, CallSite site)
+{
+    QTest::qFail(qPrintable(message), site.file, site.line);
+}
+
+// What a lookup that failed gives for a text: nothing a window shows.
+QString missing(const ui::Form& form, ui::ControlName control, Wanted wanted)
+{
+    return u"<%1 is not %2 of the %3 window>"_s.arg(writtenName(control), wantedName(wanted), windowName(form.id()));
+}
+
+}  // namespace
+
+int support_detail::checkedRow(const ui::Form& form, ui::ControlName control, Wanted wanted, CallSite site)
 {
     const int row = form.rowOf(control);
+    if (row < 0) {
+        fail(u"The %1 window has no control %2"_s.arg(windowName(form.id()), writtenName(control)), site);
+        return -1;
+    }
+    const ui::ControlKind kind = form.layout().controls[std::size_t(row)].kind;
+    if (!isWanted(kind, wanted)) {
+        fail(u"%1 in the %2 window is %3, not %4"_s.arg(writtenName(control), windowName(form.id()), kindName(kind),
+                 wantedName(wanted)),
+            site);
+        return -1;
+    }
+    return row;
+}
+
+int rowIn(const ui::Form& form, ui::ControlName control, CallSite site)
+{
+    return support_detail::checkedRow(form, control, Wanted::Any, site);
+}
+
+QWidget* widgetOf(const ui::Form& form, ui::ControlName control, CallSite site)
+{
+    return support_detail::checkedRow(form, control, Wanted::Widget, site) < 0 ? nullptr : form.widget(control);
+}
+
+QString textOf(const ui::Form& form, ui::ControlName box, CallSite site)
+{
+    if (support_detail::checkedRow(form, box, Wanted::TextBox, site) < 0)
+        return missing(form, box, Wanted::TextBox);
+    return static_cast<const QLineEdit*>(form.widget(box))->text();
+}
+
+QString captionOf(const ui::Form& form, ui::ControlName label, CallSite site)
+{
+    const int row = support_detail::checkedRow(form, label, Wanted::Label, site);
+    return row < 0 ? missing(form, label, Wanted::Label) : form.currentCaption(row);
+}
+
+QString shown(const ui::Form& form, ui::ControlName control, CallSite site)
+{
+    const int row = support_detail::checkedRow(form, control, Wanted::TextBoxOrLabel, site);
     if (row < 0)
-        return u"<no control %1 in this window>"_s.arg(writtenName(control));
-    return form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label ? form.caption(control)
-                                                                                   : form.text(control);
+        return missing(form, control, Wanted::TextBoxOrLabel);
+    if (form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label)
+        return form.currentCaption(row);
+    return static_cast<const QLineEdit*>(form.widget(control))->text();
 }
 
 QStringList everyText(const ui::Form& form)
@@ -31,6 +145,7 @@ QStringList everyText(const ui::Form& form)
     QStringList texts;
     const auto& rows = form.layout().controls;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        texts << (rows[i].kind == ui::ControlKind::TextBox ? form.text(rows[i].control) : form.currentCaption(int(i)));
+        texts << (rows[i].kind == ui::ControlKind::TextBox ? form.text(ui::BoxControl{{rows[i].control, int(i)}})
+                                                           : form.currentCaption(int(i)));
     return texts;
 }

@@ -1,30 +1,59 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a command in a private desktop of its own: an X server, a D-Bus session
-# and the session's accessibility bus, with nothing of the caller's session
-# leaking in or out. Exits with the command's status.
+# and the session's accessibility bus, with a home and settings of its own, so
+# that nothing of the caller's session or settings leaks in or out. Exits with
+# the command's status; every folder it made is gone by then.
 #
 #   tests/support/desktop-session.sh COMMAND [ARGUMENT...]
+#
+# For example, by hand, one walk of the program through a screen reader's eyes:
+#
+#   tests/support/desktop-session.sh /usr/bin/python3 tests/atspi/walk.py build/src/zelvani
 set -euo pipefail
 
 # The test suite runs everything else offscreen, which has no AT-SPI bridge;
 # a fixed locale keeps the decimal separator the expected results are written with.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# Nothing reaches the caller's own desktop: its buses, its session manager,
+# its X authority.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER XAUTHORITY
 
-# A private runtime folder (mktemp makes it mode 700).
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
+# A home and settings of the session's own, for everything it starts. The
+# dconf service that gsettings and the accessibility bus launcher write
+# through would otherwise store "screen reader on" in the caller's own
+# settings, where it would both start a screen reader at their next login
+# and let one run of these tests pass only because an earlier one ran.
+# Fonts are still found, and their caches kept, where the system keeps them
+# (/usr/share/fonts, /var/cache/fontconfig); fonts and font settings of the
+# caller's own are not seen.
+session=$(mktemp -d)  # mode 700, as the runtime folder must be
+export HOME=$session/home
+export XDG_CONFIG_HOME=$session/config XDG_CACHE_HOME=$session/cache
+export XDG_DATA_HOME=$session/data XDG_STATE_HOME=$session/state
+export XDG_RUNTIME_DIR=$session/runtime
+mkdir -m 700 "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
 
 xvfb_pid=
+session_pid=
 cleanup() {
+    # Whatever of the session still runs, the command's children included.
+    if [ -n "$session_pid" ]; then
+        kill -TERM -- "-$session_pid" 2>/dev/null || true
+        wait "$session_pid" 2>/dev/null || true
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    rm -rf "$runtime"
+    rm -rf "$session"
 }
 trap cleanup EXIT
+# Stopped from outside, the session still ends and its folders go.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # A display number high enough to stay clear of the ones people type by
 # hand; if another server takes it first, Xvfb exits and the next is tried.
@@ -37,12 +66,12 @@ start_xvfb() {
         if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
             continue
         fi
-        : >"$runtime/display"
+        : >"$session/display"
         Xvfb ":$n" -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
-            3>"$runtime/display" 2>"$runtime/xvfb.log" &
+            3>"$session/display" 2>"$session/xvfb.log" &
         xvfb_pid=$!
         for _ in $(seq 1200); do
-            if [ -s "$runtime/display" ]; then
+            if [ -s "$session/display" ]; then
                 export DISPLAY=":$n"
                 return 0
             fi
@@ -54,7 +83,7 @@ start_xvfb() {
         xvfb_pid=
     done
     echo "Xvfb could not start on any display:" >&2
-    cat "$runtime/xvfb.log" >&2
+    cat "$session/xvfb.log" >&2
     return 1
 }
 start_xvfb
@@ -63,8 +92,11 @@ status=0
 # Inside the private session: the accessibility bus first, and only once the
 # launcher owns its name, the command. Asked any earlier, D-Bus would start a
 # second launcher, and the command and the program could end up on two buses.
-# The bus may take long to come up the first time on a fresh machine.
-dbus-run-session -- bash -c '
+# The bus may take long to come up the first time on a fresh machine. The
+# session runs in the background so that a signal to this script is handled
+# at once, not once the session has ended, and as a process group of its own,
+# so that it ends whole.
+setsid dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     trap "kill $launcher 2>/dev/null; wait $launcher 2>/dev/null" EXIT
@@ -74,9 +106,11 @@ dbus-run-session -- bash -c '
         sleep 0.05
     done
     "$@"
-' bash "$@" || status=$?
+' bash "$@" &
+session_pid=$!
+wait "$session_pid" || status=$?
 if [ "$status" -ne 0 ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
     echo "The X server on $DISPLAY died during the session:" >&2
-    cat "$runtime/xvfb.log" >&2
+    cat "$session/xvfb.log" >&2
 fi
 exit "$status"

@@ -72,22 +72,30 @@ ui::Form& Session::open(ui::WindowId name)
 {
     nav.show(name);
     ui::Form* form = nav.window(name);
-    Q_ASSERT(form);
+    // No test can go on without the window; the message says which one.
+    if (!form)
+        qFatal("The %s window did not open", qPrintable(windowName(name)));
     return *form;
 }
 
-void Session::click(ui::Form& form, ui::ControlName button)
+void Session::click(ui::Form& form, ui::ControlName button, CallSite site)
 {
-    QWidget* widget = form.widget(button);
-    Q_ASSERT(widget);
-    QTest::mouseClick(widget, Qt::LeftButton);
+    if (support_detail::checkedRow(form, button, support_detail::Wanted::Widget, site) >= 0)
+        QTest::mouseClick(form.widget(button), Qt::LeftButton);
 }
 
-void Session::type(ui::Form& form, ui::ControlName box, const QString& text)
+void Session::type(ui::Form& form, ui::ControlName box, const QString& text, CallSite site)
 {
-    auto* edit = qobject_cast<QLineEdit*>(form.widget(box));
+    if (support_detail::checkedRow(form, box, support_detail::Wanted::TextBox, site) < 0)
+        return;
+    auto* edit = static_cast<QLineEdit*>(form.widget(box));
     // insert() would bypass read-only; tests of read-only boxes send real keys instead.
-    Q_ASSERT(edit && !edit->isReadOnly());
+    if (edit->isReadOnly()) {
+        QTest::qFail(qPrintable(u"%1 in the %2 window is read-only: type into it with keys"_s.arg(writtenName(box),
+                         windowName(form.id()))),
+            site.file, site.line);
+        return;
+    }
     edit->selectAll();
     if (text.isEmpty())
         edit->del();
@@ -95,10 +103,11 @@ void Session::type(ui::Form& form, ui::ControlName box, const QString& text)
         edit->insert(text);
 }
 
-void Session::preset(ui::Form& form, ui::ControlName control, const QString& text)
+void Session::preset(ui::Form& form, ui::ControlName control, const QString& text, CallSite site)
 {
-    const int row = form.rowOf(control);
-    Q_ASSERT(row >= 0);
+    const int row = support_detail::checkedRow(form, control, support_detail::Wanted::TextBoxOrLabel, site);
+    if (row < 0)
+        return;
     if (form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label)
         form.setCaption(ui::LabelControl{{control, row}}, text);
     else
@@ -116,10 +125,10 @@ void Session::settle()
     QCoreApplication::processEvents();
 }
 
-void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text)
+void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text, CallSite site)
 {
     if (!text.isNull())
-        s.type(form, box, text);
+        s.type(form, box, text, site);
 }
 
 QStringList faultNames(const std::vector<numeric::FaultKind>& faults)

@@ -5,6 +5,7 @@
 // instead of quitting the test process.
 
 #include "app/navigator.h"
+#include "support/controls.h"
 #include "ui/form.h"
 
 #include <QByteArrayList>
@@ -38,12 +39,15 @@ public:
     // Shows the window through the navigation verb and returns it.
     ui::Form& open(ui::WindowId name);
 
+    // The controls below are named as tests write them; a name the window
+    // does not have fails the running test, as the lookups of controls.h do.
+
     // Presses a button with the mouse, as a user would.
-    void click(ui::Form& form, ui::ControlName button);
+    void click(ui::Form& form, ui::ControlName button, CallSite site = {});
     // Replaces a box's text as if the user had typed it.
-    void type(ui::Form& form, ui::ControlName box, const QString& text);
+    void type(ui::Form& form, ui::ControlName box, const QString& text, CallSite site = {});
     // Puts into a label or box what a handler would have left there earlier.
-    static void preset(ui::Form& form, ui::ControlName control, const QString& text);
+    static void preset(ui::Form& form, ui::ControlName control, const QString& text, CallSite site = {});
     // Closes a window from its title bar.
     void closeFromTitleBar(ui::Form& form);
     // Delivers deferred deletions so that unloaded windows are really gone.
@@ -54,7 +58,7 @@ public:
 // keeps what the window opened with; an empty one that is not null (u""_s) is
 // the user emptying the box.
 inline const QString kUntouched;
-void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text);
+void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text, CallSite site = {});
 
 // Faults as words, "type mismatch" or "overflow", in the order reported, so
 // that a comparison that fails says which fault came or did not.

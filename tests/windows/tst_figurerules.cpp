@@ -111,7 +111,7 @@ void check(Calculator (*calculatorOf)(WindowId))
     // The click writes its results and nothing else: what was typed stays.
     QStringList after = everyText(form);
     for (const ui::ControlName result : calculator.results)
-        after[form.rowOf(result)] = before[form.rowOf(result)];
+        after[rowIn(form, result)] = before[rowIn(form, result)];
     QCOMPARE(after, before);
 
     // The results stay while the inputs change, and after a fault the window goes on working.

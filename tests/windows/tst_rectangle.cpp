@@ -106,14 +106,14 @@ void tst_Rectangle::readOnlyBoxesIgnoreTyping()
 
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
-    QWidget* edit = form.widget(controlNamed(box));
-    const QString stored = form.text(controlNamed(box));
+    QWidget* edit = widgetOf(form, controlNamed(box));
+    const QString stored = textOf(form, controlNamed(box));
     QVERIFY(edit->focusPolicy() & Qt::ClickFocus);
     QVERIFY(edit->focusPolicy() & Qt::TabFocus);
     edit->setFocus();
     QTest::keyClicks(edit, u"12"_s);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(form.text(controlNamed(box)), stored);
+    QCOMPARE(textOf(form, controlNamed(box)), stored);
 }
 
 QTEST_MAIN(tst_Rectangle)

@@ -75,7 +75,7 @@ void tst_Rhombus::newWindow()
     Session s;
     ui::Form& form = s.open(WindowId::Rhombus);
     QCOMPARE(shown(form, controlNamed(control)), text);
-    QCOMPARE(form.caption("Label18"), QString());
+    QCOMPARE(captionOf(form, "Label18"), QString());
 }
 
 // The read-only perimeter result has tab index 0; the Tab key reaches the area

@@ -41,14 +41,14 @@ ui::Form& openFromMenu(Session& s)
 void verifyNewWindow(Session& s, ui::Form& form)
 {
     QCOMPARE(form.windowTitle(), u"المربع"_s);
-    QCOMPARE(form.text("Text4"), QString());
-    QCOMPARE(form.text("Text5"), QString());
-    QCOMPARE(form.text("Text6"), QString());
-    QCOMPARE(form.caption("Label19"), QString());
-    QCOMPARE(form.text("Text7"), kSixBlanks);
-    QCOMPARE(form.text("Text8"), u"4"_s);
+    QCOMPARE(textOf(form, "Text4"), QString());
+    QCOMPARE(textOf(form, "Text5"), QString());
+    QCOMPARE(textOf(form, "Text6"), QString());
+    QCOMPARE(captionOf(form, "Label19"), QString());
+    QCOMPARE(textOf(form, "Text7"), kSixBlanks);
+    QCOMPARE(textOf(form, "Text8"), u"4"_s);
     // The fact box with tab index 7 comes before every other box and button.
-    QCOMPARE(form.focusWidget(), form.widget("Text1"));
+    QCOMPARE(form.focusWidget(), widgetOf(form, "Text1"));
     QCOMPARE(faultNames(s.faults), QStringList());
 }
 
