@@ -184,7 +184,9 @@ void tst_Zoom::everyWindowDoubles()
     QCOMPARE(after.size(), before.size());
     for (const auto& [child, placed] : before) {
         const Placed& zoomed = after.at(child);
-        if (child != QLatin1String("canvas"))
+        // The drawn layer and the about window's picture stand-in cover the
+        // window, which a smaller screen cuts; every control doubles.
+        if (child != QLatin1String("canvas") && child != QLatin1String("picture"))
             QCOMPARE(zoomed.rect, doubled(placed.rect));
         QCOMPARE(zoomed.fontPixels, 2 * placed.fontPixels);
     }

@@ -52,7 +52,7 @@ const WindowWiring kWiring{
     .buttons = {
         {"area: base x height", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
         {"perimeter: (longer + shorter) x 2", "Command4", {"Text6", "Text9"}, {u"12"_s, u"24"_s},
-            u"المحيط: الضلع الأكبر + الضلع الأصغر يساوي 12، المحيط: الناتج يساوي 24"_s},
+            u"المحيط: الضلع الأكبر زائد الضلع الأصغر يساوي 12، المحيط: الناتج يساوي 24"_s},
     },
     .clears = {
         {"area", "Command3", {"Text4", "Text5", "Label19"}},

@@ -29,7 +29,7 @@ const WindowWiring kWiring{
     .buttons = {
         {"area: length x width", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
         {"perimeter: (length + width) x 2", "Command4", {"Text9", "Text6"}, {u"24"_s, u"12"_s},
-            u"المحيط: الطول + العرض يساوي 12، المحيط: الناتج يساوي 24"_s},
+            u"المحيط: الطول زائد العرض يساوي 12، المحيط: الناتج يساوي 24"_s},
     },
     .clears = {
         {"area", "Command3", {"Text4", "Text5", "Label19"}},

@@ -58,7 +58,8 @@ const WindowWiring kWiring{
     .menuButton = "Command2",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}},
     .buttons = {
-        {"area: side x side", "Command2", {"Label19"}, {areaLine(u" 6")}, areaLine(u" 6")},
+        // Shown as stored, without the space; told with it, so that a voice says two words.
+        {"area: side x side", "Command2", {"Label19"}, {areaLine(u" 6")}, u"مساحة المربع تساوي: 6"_s},
         {"perimeter: side x 4", "Command4", {"Text6"}, {u"20"_s}, u"المحيط: الناتج يساوي 20"_s},
     },
     .clears = {
