@@ -9,12 +9,22 @@ ensure_locales "${ZELVANI_TEST_LOCALES[@]}"
 # The tree follows .clang-format; a difference fails the run before anything is built.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 build_program default
+
+# The tests that need no display first, side by side; then the desktop walks
+# one at a time, on a machine left quiet for them. Orca follows the keys
+# through the accessibility bus, and under load a key's round trip there can
+# time out (Qt: "keyEventError NoReply"), after which Orca's words and the
+# walk's keys fall out of step; such a walk is given one more try.
+run_tests() {
+    ctest --preset "$1" -j"$(nproc)" -LE desktop
+    ctest --preset "$1" -L desktop --repeat until-pass:2
+}
 export QT_QPA_PLATFORM=offscreen
 # Qt complains on every start without a private runtime folder; give it one.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-ctest --preset default -j"$(nproc)"
+run_tests default
 
 # The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer, in a Debug build of their own made with clang, so the program
@@ -23,7 +33,7 @@ ctest --preset default -j"$(nproc)"
 # zelvani_tests); the packaging test checks files, not memory, and is left out.
 configure_preset asan
 cmake --build --preset asan -j"$(nproc)" --target zelvani_tests
-ctest --preset asan -j"$(nproc)"
+run_tests asan
 
 # The fuzz targets of the number rules, twenty seconds each over the seed corpus.
 fuzz/run.sh 20
