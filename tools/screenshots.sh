@@ -4,11 +4,12 @@
 # for comparing a change's look before and after (ImageMagick's
 # `compare -metric AE`). Usage: tools/screenshots.sh PROGRAM OUTDIR [WxH [ZOOM]]
 # ZOOM is a step of the program's zoom in percent (125, 150, ... 300); the
-# program starts at it, as where a user chose it in an earlier run. A zoomed
-# window may scroll: the menu is scrolled to its top left before each click,
-# where its buttons then stand at their zoomed places, and a figure window is
-# closed from its title bar, which ends the program, to start it again for
-# the next. Needs xvfb, openbox, xdotool and imagemagick.
+# program starts at it, as where a user chose it in an earlier run. The menu's
+# buttons are reached with the keyboard, as zoomed they may lie beyond the
+# view: the menu's first focus is its first button, and Tab goes on down its
+# column and on to "حول البرنامج". A figure window is closed from its title
+# bar, which ends the program, to start it again for the next. Needs xvfb,
+# openbox, xdotool and imagemagick.
 set -euo pipefail
 program=$(realpath "$1")
 out=$2
@@ -47,10 +48,15 @@ window() {
     echo "no window '$1'" >&2
     exit 1
 }
-# Clicks a point of a window's client area, in pixels at 96 dpi and 100 %;
+# Presses the menu's button that is `tabs` Tab presses after its first focus,
 # then waits out the double-click interval, in which a window just shown
-# takes no click.
-click() { xdotool mousemove --window "$1" $(($2 * zoom / 100)) $(($3 * zoom / 100)) click 1; sleep 0.6; }
+# takes no key.
+press() {
+    xdotool windowactivate --sync "$menu"
+    [ "$1" -gt 0 ] && xdotool key --delay 50 $(printf 'Tab %.0s' $(seq "$1"))
+    xdotool key space
+    sleep 0.6
+}
 shot() {
     xdotool mousemove "${size%x*}" "${size#*x}"   # no hover anywhere
     sleep 0.7
@@ -69,26 +75,17 @@ ended() {
     echo "the program did not end" >&2
     exit 1
 }
-# Scrolls a window to its top left: the wheel up, and Shift + wheel down, which
-# goes on to the left. Where nothing scrolls, the wheel does nothing.
-top_left() {
-    xdotool mousemove --window "$1" 200 200
-    xdotool click --repeat 30 --delay 20 4
-    xdotool keydown shift
-    xdotool click --repeat 30 --delay 20 5
-    xdotool keyup shift
-    sleep 0.3
-}
-
 start
 shot menu
-top_left "$menu"
-click "$menu" 412 492; window 'حول البرنامج' >/dev/null; shot about
+press 4; window 'حول البرنامج' >/dev/null; shot about
 xdotool windowactivate --sync "$(window 'حول البرنامج')" key alt+F4; sleep 0.5
-for figure in "172|rectangle|المستطيل" "268|square|المربع" "76|rhombus|المعين" "364|parallelogram|متوازي الأضلاع"; do
-    IFS='|' read -r y name title <<<"$figure"
-    top_left "$menu"
-    click "$menu" 92 "$y"
+# The focus came back to the about button: a new start brings it to the first.
+xdotool windowactivate --sync "$menu" key alt+F4
+ended
+start
+for figure in "0|rectangle|المستطيل" "1|square|المربع" "2|rhombus|المعين" "3|parallelogram|متوازي الأضلاع"; do
+    IFS='|' read -r tabs name title <<<"$figure"
+    press "$tabs"
     form=$(window " *$title *")
     shot "$name"
     xdotool windowactivate --sync "$form" key alt+F4

@@ -167,6 +167,7 @@ private slots:
     void viewHoldsOnToTheRightEdge();
     void focusStaysInView_data();
     void focusStaysInView();
+    void menuShowsItsButtonsWithTheLeastScroll();
     void clickScrollsIntoView();
     void wheelScrolls();
     void restoredWindowFitsTheScreen();
@@ -293,6 +294,29 @@ void tst_ZoomRoom::focusStaysInView()
                 break;
         }
     }
+}
+
+void tst_ZoomRoom::menuShowsItsButtonsWithTheLeastScroll()
+{
+    // Every figure button stands in the menu's left column, while its picture
+    // reaches right: at 200 % on this screen no button shows from the right
+    // edge. The first button comes into view, since a pupil must see what
+    // the keys reach, and the view goes no further left than that takes; the
+    // picture's right edge is what gives way, and the words under its title
+    // still show whole.
+    ui::setZoomPercent(200);
+    Session s;
+    ui::Form* menu = openOnScreen(s, WindowId::Menu);
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    const ui::WindowScroller& scroller = menu->scroller();
+    QVERIFY(scroller.horizontalBar()->isVisible());
+    QWidget* first = menu->widget(ui::ControlName::parse("Command1"));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY2(wholly(*menu, first->geometry()), qPrintable(describe(*menu, first->geometry())));
+    const int margin = 200 * 12 / 100;
+    QCOMPARE(scroller.view().left(), first->geometry().left() - margin);
+    QVERIFY(wholly(*menu, placeOf(*menu, "Label2")));
 }
 
 void tst_ZoomRoom::clickScrollsIntoView()
