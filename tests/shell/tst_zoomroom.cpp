@@ -517,33 +517,41 @@ void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits_data()
 {
     // On a 1366 × 768 screen: the menu's picture is 800 × 600, the rectangle
     // window 393 × 545 with its controls, the about window 298 × 199 with its
-    // 300 × 200 picture.
+    // 300 × 200 picture. Where a window manager draws a title bar, the menu
+    // has 20 pixels less room than offscreen, and 125 % no longer fits it.
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<int>("from");
-    QTest::addColumn<int>("fitting");
-    QTest::newRow("menu, from 100 %") << WindowId::Menu << 100 << 125;
-    QTest::newRow("menu, from 300 %") << WindowId::Menu << 300 << 125;
-    QTest::newRow("rectangle") << WindowId::Rectangle << 200 << 125;
-    QTest::newRow("parallelogram") << WindowId::Parallelogram << 100 << 125;
-    QTest::newRow("about") << WindowId::About << 100 << 300;
+    QTest::newRow("menu, from 100 %") << WindowId::Menu << 100;
+    QTest::newRow("menu, from 300 %") << WindowId::Menu << 300;
+    QTest::newRow("rectangle") << WindowId::Rectangle << 200;
+    QTest::newRow("parallelogram") << WindowId::Parallelogram << 100;
+    QTest::newRow("about") << WindowId::About << 100;
 }
 
 void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits()
 {
+    // Judged by what shows: nothing to scroll at the step chosen, and
+    // something one step further, whatever frame the desktop draws.
     QFETCH(WindowId, name);
     QFETCH(int, from);
-    QFETCH(int, fitting);
     QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
     ui::setZoomPercent(from);
     Session s;
     ui::Form* form = openOnScreen(s, name);
     QVERIFY(form);
     QTest::keyClick(form, Qt::Key_9, Qt::ControlModifier);
-    QCOMPARE(ui::zoomPercent(), fitting);
+    const int fitting = ui::zoomPercent();
     QCOMPARE(ui::storedZoomPercent(), fitting);
-    // It fits there, and would not one step further.
-    const QRect room = form->screen()->availableGeometry();
-    QVERIFY(room.contains(form->frameGeometry()));
+    const auto scrolls = [&] {
+        return form->scroller().horizontalBar()->isVisible() || form->scroller().verticalBar()->isVisible();
+    };
+    QTRY_VERIFY2(!scrolls(), qPrintable(QStringLiteral("at %1 %").arg(fitting)));
+    QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    if (fitting == ui::kZoomSteps[std::size(ui::kZoomSteps) - 1])
+        return;
+    QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(ui::zoomPercent() > fitting);
+    QTRY_VERIFY2(scrolls(), qPrintable(QStringLiteral("at %1 %").arg(ui::zoomPercent())));
 }
 
 void tst_ZoomRoom::maximizedWindowFillsTheScreen_data()

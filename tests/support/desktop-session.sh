@@ -7,6 +7,8 @@
 #
 #   tests/support/desktop-session.sh COMMAND [ARGUMENT...]
 #
+# The screen is 800 × 600 unless DESKTOP_SCREEN gives another, as 1366x768.
+#
 # For example, by hand, one walk of the program through a screen reader's eyes:
 #
 #   tests/support/desktop-session.sh /usr/bin/python3 tests/atspi/walk.py build/src/zelvani
@@ -60,6 +62,8 @@ trap 'exit 129' HUP
 # Xvfb writes the number to fd 3 once it accepts connections. Without
 # -noreset it would reset whenever its last client leaves (the bus launcher
 # connects only briefly), and a program connecting just then is refused.
+screen=${DESKTOP_SCREEN:-800x600}
+[[ $screen =~ ^[0-9]+x[0-9]+$ ]] || { echo "DESKTOP_SCREEN is WIDTHxHEIGHT, not '$screen'" >&2; exit 2; }
 start_xvfb() {
     local n
     for n in $(seq $((100 + RANDOM % 500)) 999); do
@@ -67,7 +71,7 @@ start_xvfb() {
             continue
         fi
         : >"$session/display"
-        Xvfb ":$n" -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
+        Xvfb ":$n" -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
             3>"$session/display" 2>"$session/xvfb.log" &
         xvfb_pid=$!
         for _ in $(seq 1200); do
