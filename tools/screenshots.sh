@@ -48,9 +48,8 @@ window() {
     echo "no window '$1'" >&2
     exit 1
 }
-# Presses the menu's button that is `tabs` Tab presses after its first focus,
-# then waits out the double-click interval, in which a window just shown
-# takes no key.
+# Presses the menu's button that is $1 Tab presses after its first focus,
+# then gives the window it opens time to show.
 press() {
     xdotool windowactivate --sync "$menu"
     [ "$1" -gt 0 ] && xdotool key --delay 50 $(printf 'Tab %.0s' $(seq "$1"))
