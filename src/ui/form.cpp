@@ -111,7 +111,7 @@ void Form::build(const FormDefinition& definition)
     m_widgets.assign(rows.size(), nullptr);
     installAccessibility();
     m_canvas = new Canvas(m_layout, m_captions, this);
-    m_scroller = new WindowScroller(*this, *m_canvas, [this] { return contentSize(zoomPercent()); });
+    m_scroller = new WindowScroller(*this, *m_canvas, m_scale, [this] { return contentSize(m_scale.percent); });
 
     // In stored order, which is the order screen readers and the stacking meet them in.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -240,7 +240,7 @@ void Form::relayout()
     if (m_unloading)
         return;
     m_scroller->placeChildren([this] { relayoutUnscrolled(); });
-    m_scroller->rescaled();
+    m_scroller->rescaled(m_scale);
 }
 
 void Form::relayoutUnscrolled()

@@ -2,8 +2,7 @@
 #include "ui/scrolling.h"
 
 #include "ui/accessibility.h"
-#include "ui/form.h"
-#include "ui/zoom.h"
+#include "ui/geometry.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -29,11 +28,6 @@ QSize pictureSize(std::string_view path)
     const QSize size = QImageReader(QString::fromUtf8(path.data(), qsizetype(path.size()))).size();
     sizes.emplace(path, size);
     return size;
-}
-
-int zoomedLength(int pixels, int zoomPercent)
-{
-    return (pixels * zoomPercent + 50) / 100;
 }
 
 // Pixels of room kept around a control scrolled into view, at 100 %.
@@ -65,11 +59,12 @@ QSize contentSize(const WindowLayout& layout, Scale scale, QSize backdrop)
     return {content.right() + 1, content.bottom() + 1};
 }
 
-WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, std::function<QSize()> content)
+WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std::function<QSize()> content)
     : QObject(&window)
     , m_window(window)
     , m_drawn(drawn)
     , m_content(std::move(content))
+    , m_scale(scale)
     , m_horizontal(new QScrollBar(Qt::Horizontal, &window))
     , m_vertical(new QScrollBar(Qt::Vertical, &window))
 {
@@ -118,8 +113,9 @@ void WindowScroller::resized()
         startAgain();
 }
 
-void WindowScroller::rescaled()
+void WindowScroller::rescaled(Scale scale)
 {
+    m_scale = scale;
     startAgain();
 }
 
@@ -164,7 +160,7 @@ void WindowScroller::updateBars()
     m_vertical->setRange(0, down ? m_contentSize.height() - m_view.height() : 0);
     m_vertical->setPageStep(m_view.height());
     for (QScrollBar* bar : {m_horizontal, m_vertical})
-        bar->setSingleStep(std::max(1, zoomedLength(20, zoomPercent())));
+        bar->setSingleStep(std::max(1, m_scale.length(20)));
     m_horizontal->setVisible(across);
     m_vertical->setVisible(down);
     applyScroll();
@@ -209,7 +205,7 @@ void WindowScroller::ensureVisible(const QRect& rect)
 {
     if (m_placing || (m_horizontal->isHidden() && m_vertical->isHidden()))
         return;
-    const int margin = zoomedLength(kFocusMargin, zoomPercent());
+    const int margin = m_scale.length(kFocusMargin);
     // In the content's coordinates, kept within it.
     const QRect wanted = rect.translated(-m_origin)
                              .adjusted(-margin, -margin, margin, margin)

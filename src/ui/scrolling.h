@@ -14,6 +14,8 @@
 // what is wider than the room shows its right part first, and the
 // horizontal bar starts at the right. It holds on to the top too.
 
+#include "ui/geometry.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -28,9 +30,6 @@ class QWheelEvent;
 
 namespace ui {
 
-struct Scale;
-struct WindowLayout;
-
 // What a window shows at a zoom, from its top-left corner: its client area
 // and every control, wherever one reaches beyond the client area, and its
 // picture as far as `backdrop` (a picture is the window's back, which the
@@ -41,17 +40,19 @@ class WindowScroller : public QObject {
     Q_OBJECT
 public:
     // `drawn` is the window's drawn layer, kept as large as what the window
-    // shows and the room around it; `content` gives the size of what it shows now.
-    WindowScroller(QWidget& window, QWidget& drawn, std::function<QSize()> content);
+    // shows and the room around it; `scale` is the window's, which sizes the
+    // scroll steps and the margin around the focus; `content` gives the size
+    // of what it shows now.
+    WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std::function<QSize()> content);
 
     // Runs `place`, which puts children where their rows say as if nothing
     // were scrolled, then scrolls them back to where the view is.
     void placeChildren(const std::function<void()>& place);
     // The window's size changed: the view starts again, as at a zoom step.
     void resized();
-    // The content was laid out at another zoom: the view goes back to where
+    // The content was laid out at another scale: the view goes back to where
     // it starts, and on to the focus.
-    void rescaled();
+    void rescaled(Scale scale);
 
     // Scrolls as little as it takes to bring a rectangle of the window, in
     // its own coordinates, into view with a margin around it.
@@ -81,6 +82,7 @@ private:
     QWidget& m_window;
     QWidget& m_drawn;
     std::function<QSize()> m_content;
+    Scale m_scale;
     QScrollBar* m_horizontal;
     QScrollBar* m_vertical;
     QSize m_contentSize;
