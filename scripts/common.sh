@@ -38,6 +38,16 @@ ZELVANI_TEST_PACKAGES=(
     locales
 )
 
+# The Windows build: the mingw-w64 cross compilers (posix threads, which Qt
+# needs), Ninja for Qt's own build, dpkg-dev for apt-get source, NSIS for the
+# installer, zip for the portable copy, and Wine with a private X server and
+# a window manager to test it.
+ZELVANI_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    cmake ninja-build dpkg-dev qt6-base-dev nsis zip
+    wine wine64 xvfb xauth openbox xdotool x11-utils imagemagick
+)
+
 # Decimals are typed under a comma locale and an Arabic one, whose separator
 # is U+066B.
 ZELVANI_TEST_LOCALES=(de_DE.UTF-8 ar_EG.UTF-8)
