@@ -45,7 +45,7 @@ ZELVANI_TEST_PACKAGES=(
 ZELVANI_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     cmake ninja-build dpkg-dev qt6-base-dev nsis zip
-    wine wine64 xvfb xauth openbox xdotool x11-utils imagemagick
+    wine wine64 xvfb xauth openbox xdotool xclip x11-utils imagemagick
 )
 
 # Decimals are typed under a comma locale and an Arabic one, whose separator

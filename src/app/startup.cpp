@@ -30,10 +30,11 @@ void prepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Qt's own words (a message box's button, a text box's context menu) in
-    // Arabic, as everything else the pupil reads. Without the translations
-    // installed they stay English; the program goes on.
+    // Arabic, as everything else the pupil reads: Debian's, or on Windows the
+    // ones compiled in. Without them they stay English; the program goes on.
     static QTranslator qtArabic;
-    if (qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qtArabic.load(QStringLiteral("qtbase_ar"), QStringLiteral(":/translations")))
         QApplication::installTranslator(&qtArabic);
     ui::installFontSubstitutes();
     ui::installAccessibility();

@@ -5,6 +5,7 @@
 #include "ui/texts.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
@@ -17,6 +18,10 @@
 #include <cmath>
 
 #include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace ui {
 namespace {
@@ -148,6 +153,18 @@ constexpr int kDefaultCentiPoints = 825;
 
 }  // namespace
 
+#ifdef Q_OS_WIN
+// On Windows the layouts' system colours are the desktop's own, by the index
+// the layouts were made with: the user's theme, a high-contrast one included.
+QColor systemColour(SystemColour role)
+{
+    // In the order of SystemColour.
+    constexpr int kIndices[] = {COLOR_SCROLLBAR, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_CAPTIONTEXT,
+        COLOR_ACTIVEBORDER, COLOR_INACTIVEBORDER, COLOR_BTNFACE, COLOR_BTNTEXT};
+    const COLORREF colour = GetSysColor(kIndices[static_cast<std::size_t>(role)]);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+#else
 QColor systemColour(SystemColour role)
 {
     // Where the desktop palette has the role, follow it; the border and scroll
@@ -174,6 +191,7 @@ QColor systemColour(SystemColour role)
     }
     return {};
 }
+#endif
 
 QColor colourOf(const Colour& colour, SystemColour defaultRole)
 {
@@ -202,8 +220,14 @@ QFont fontOf(const FontSpec& spec, Scale scale)
 
 void installFontSubstitutes()
 {
-    static const bool digitsAdded = QFontDatabase::addApplicationFont(QStringLiteral(":/digits.ttf")) >= 0;
-    Q_UNUSED(digitsAdded);
+    // The faces compiled in: the digits' own everywhere, and on Windows, which
+    // has none of Debian's Arabic faces, every face the families map onto.
+    static const bool facesAdded = [] {
+        for (QDirIterator faces(QStringLiteral(":/fonts"), QDir::Files); faces.hasNext();)
+            QFontDatabase::addApplicationFont(faces.next());
+        return true;
+    }();
+    Q_UNUSED(facesAdded);
     for (const auto& mapping : kFontMappings)
         QFont::insertSubstitutions(QString::fromLatin1(mapping.family), substitutesOf(QString::fromLatin1(mapping.family)));
 }

@@ -288,6 +288,9 @@ void tst_Accessibility::lettersAreSaidAsLetters()
     for (QChar letter : drawn)
         QVERIFY2(description.contains(ui::letterName(letter)), qPrintable(ui::letterName(letter)));
 
+#ifdef Q_OS_WIN
+    QSKIP("espeak-ng, the voice Orca speaks with, runs on Linux only");
+#endif
     QProcess espeak;
     espeak.start(u"espeak-ng"_s, {u"-v"_s, u"ar"_s, u"-x"_s, u"-q"_s, description});
     QVERIFY2(espeak.waitForFinished(30000) && espeak.exitCode() == 0,

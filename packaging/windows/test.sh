@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Tests the Windows program under Wine, as a PC with none of Debian's fonts:
+#   1. every unit test, cross-built, under Wine (offscreen);
+#   2. the real zelvani.exe on a desktop (Xvfb and openbox): its menu opens
+#      maximized, every window opens by keyboard, the rectangle computes from
+#      typed keys, and each window's screenshot lands in
+#      build-windows/screenshots/;
+#   3. the installer: a silent install, its Start-menu shortcut, the installed
+#      program starting, and a silent uninstall that leaves nothing behind.
+# Builds what is missing first (packaging/windows/build.sh), which the first
+# time includes Qt for Windows: most of an hour.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+here=packaging/windows
+"$here/build.sh" >/dev/null
+ZELVANI_WINDOWS_QT=$("$here/qt.sh" --path)
+export ZELVANI_WINDOWS_QT
+cmake --build --preset windows
+
+source "$here/wine.sh"
+wine_session_begin
+
+# 1. The unit tests. ctest starts each through Wine, the preset's
+# cross-compiling emulator; one at a time, since on Windows their stored zoom
+# is in the one registry of the prefix, where on Linux each has a folder.
+ctest --preset windows
+
+# 2 and 3, on a desktop of their own. Wine's processes of the offscreen runs
+# end first, so that none of them stands between the program and the display.
+wineserver -k 2>/dev/null || true
+tests/support/desktop-session.sh bash -c "
+    '$here/walk.sh' build-windows/zelvani.exe build-windows/screenshots &&
+    '$here/installer-test.sh' build-windows/zelvani-*-setup.exe
+"

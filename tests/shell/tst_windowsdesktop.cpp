@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What the Windows program takes from the Windows desktop: the system colours
+// of the user's theme, by the index the layouts were made with, and the zoom
+// kept in the registry. Built for Windows only.
+
+#include "support/session.h"
+#include "ui/appearance.h"
+#include "ui/zoom.h"
+
+#include <QImage>
+#include <QSettings>
+#include <QTest>
+
+#include <windows.h>
+
+using namespace Qt::StringLiterals;
+using ui::SystemColour;
+
+Q_DECLARE_METATYPE(ui::SystemColour)
+
+namespace {
+
+// A theme of the user's that differs from every default, as a high-contrast
+// theme does: each index gets a colour of its own for the time of a test.
+class DesktopTheme {
+public:
+    DesktopTheme(int index, COLORREF colour)
+        : m_index(index)
+        , m_before(GetSysColor(index))
+    {
+        SetSysColors(1, &m_index, &colour);
+    }
+    ~DesktopTheme() { SetSysColors(1, &m_index, &m_before); }
+    DesktopTheme(const DesktopTheme&) = delete;
+    DesktopTheme& operator=(const DesktopTheme&) = delete;
+
+private:
+    int m_index;
+    COLORREF m_before;
+};
+
+QSettings registrySettings()
+{
+    return QSettings(u"HKEY_CURRENT_USER\\Software\\zelvani\\zelvani"_s, QSettings::NativeFormat);
+}
+
+}  // namespace
+
+class tst_WindowsDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void systemColoursAreTheDesktops_data();
+    void systemColoursAreTheDesktops();
+    void buttonFacesFollowTheTheme();
+    void zoomIsKeptInTheRegistry();
+    void garbageInTheRegistryMeansFullSize_data();
+    void garbageInTheRegistryMeansFullSize();
+};
+
+void tst_WindowsDesktop::systemColoursAreTheDesktops_data()
+{
+    QTest::addColumn<SystemColour>("role");
+    QTest::addColumn<int>("index");
+    QTest::newRow("0 scroll bar") << SystemColour::ScrollBar << COLOR_SCROLLBAR;
+    QTest::newRow("5 window") << SystemColour::Window << COLOR_WINDOW;
+    QTest::newRow("8 window text") << SystemColour::WindowText << COLOR_WINDOWTEXT;
+    QTest::newRow("9 caption text") << SystemColour::CaptionText << COLOR_CAPTIONTEXT;
+    QTest::newRow("10 active border") << SystemColour::ActiveBorder << COLOR_ACTIVEBORDER;
+    QTest::newRow("11 inactive border") << SystemColour::InactiveBorder << COLOR_INACTIVEBORDER;
+    QTest::newRow("15 button face") << SystemColour::ButtonFace << COLOR_BTNFACE;
+    QTest::newRow("18 button text") << SystemColour::ButtonText << COLOR_BTNTEXT;
+}
+
+void tst_WindowsDesktop::systemColoursAreTheDesktops()
+{
+    QFETCH(SystemColour, role);
+    QFETCH(int, index);
+    // Every index a colour of its own, so that a mapping that slipped gives
+    // a neighbour's colour and fails.
+    const DesktopTheme theme(index, RGB(0x12, 0x34, 0x56 + index));
+    QCOMPARE(ui::systemColour(role), QColor(0x12, 0x34, 0x56 + index));
+}
+
+// A window built while the theme is on shows it: the rectangle's back button
+// has no colour of its own, so its face is the desktop's button face.
+void tst_WindowsDesktop::buttonFacesFollowTheTheme()
+{
+    const DesktopTheme theme(COLOR_BTNFACE, RGB(0x00, 0x80, 0x40));
+    Session s;
+    ui::Form& form = s.open(ui::WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* back = widgetOf(form, controlNamed("Command1"));
+    const QImage face = back->grab().toImage();
+    // Inside the raised edge and clear of the caption, near a corner.
+    QCOMPARE(QColor(face.pixel(6, 6)), QColor(0x00, 0x80, 0x40));
+}
+
+void tst_WindowsDesktop::zoomIsKeptInTheRegistry()
+{
+    ui::chooseZoomPercent(150);
+    QCOMPARE(registrySettings().value(QString::fromLatin1(ui::kZoomKey)).toInt(), 150);
+    QCOMPARE(ui::storedZoomPercent(), 150);
+    ui::chooseZoomPercent(100);
+    QCOMPARE(ui::storedZoomPercent(), 100);
+}
+
+void tst_WindowsDesktop::garbageInTheRegistryMeansFullSize_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("no step") << QVariant(137);
+    QTest::newRow("text") << QVariant(u"zweihundert"_s);
+    QTest::newRow("negative") << QVariant(-200);
+    QTest::newRow("huge") << QVariant(u"99999999999999999999"_s);
+}
+
+void tst_WindowsDesktop::garbageInTheRegistryMeansFullSize()
+{
+    QFETCH(QVariant, stored);
+    {
+        QSettings settings = registrySettings();
+        settings.setValue(QString::fromLatin1(ui::kZoomKey), stored);
+    }
+    QCOMPARE(ui::storedZoomPercent(), 100);
+    registrySettings().remove(QString::fromLatin1(ui::kZoomKey));
+}
+
+QTEST_MAIN(tst_WindowsDesktop)
+#include "tst_windowsdesktop.moc"
