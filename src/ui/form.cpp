@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/form.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/presentation.h"
 #include "ui/scrolling.h"
 #include "ui/texts.h"
+#include "ui/wording.h"
 #include "ui/zoom.h"
 
 #include <QCloseEvent>
@@ -385,7 +388,7 @@ void Form::announce(const QString& text)
 
 QString Form::spokenText(BoxControl box) const
 {
-    return spokenValue(*m_widgets[rowOf(box, ControlKind::TextBox)], text(box));
+    return spokenValue(m_widgets[rowOf(box, ControlKind::TextBox)]->accessibleName(), text(box));
 }
 
 void Form::resizeEvent(QResizeEvent*)

@@ -8,6 +8,7 @@
 #include "support/controls.h"
 #include "support/session.h"
 #include "ui/accessibility.h"
+#include "ui/standins.h"
 #include "ui/spoken.h"
 #include "windows/windows.h"
 
