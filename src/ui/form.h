@@ -36,9 +36,10 @@ public:
     Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format);
     ~Form() override;
 
-    WindowId id() const { return m_layout.id; }
+    WindowId id() const override { return m_layout.id; }
+    QWidget& windowWidget() override { return *this; }
     const WindowLayout& layout() const { return m_layout; }
-    Navigation& navigation() const { return m_navigation; }
+    Navigation& navigation() const override { return m_navigation; }
     numeric::NumberFormat numberFormat() const { return m_numberFormat; }
 
     // What the handlers read and write, by controls found in this window's table.
@@ -66,7 +67,7 @@ public:
 
     // What the window shows at a zoom, from its top-left corner: beyond that
     // size its room scrolls (ui/scrolling.h).
-    QSize contentSize(int zoomPercent) const;
+    QSize contentSize(int zoomPercent) const override;
     // The scrolling of a window zoomed beyond its room.
     WindowScroller& scroller() const { return *m_scroller; }
 
@@ -80,7 +81,7 @@ public:
 
     // Takes the window off the screen and destroys it once the running event is done.
     void dispose();
-    bool disposed() const { return m_unloading; }
+    bool disposed() const override { return m_unloading; }
 
     // Gives the focus to the text box or button with the lowest tab index.
     void focusFirst();
