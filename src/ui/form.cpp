@@ -7,6 +7,7 @@
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/presentation.h"
+#include "ui/scrollgeometry.h"
 #include "ui/scrolling.h"
 #include "ui/texts.h"
 #include "ui/wording.h"
@@ -270,7 +271,8 @@ QSize Form::contentSize(int zoomPercent) const
     const QSize backdrop = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
         ? size() * zoomPercent / 100
         : QSize(scale.px(m_layout.clientWidth), scale.px(m_layout.clientHeight));
-    return ui::contentSize(m_layout, scale, backdrop);
+    const QSize picture = m_layout.picture.empty() ? QSize() : pictureSize(m_layout.picture);
+    return contentExtent(m_layout, scale, picture, backdrop);
 }
 
 void Form::resizeToLayout()

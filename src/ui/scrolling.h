@@ -30,12 +30,6 @@ class QWheelEvent;
 
 namespace ui {
 
-// What a window shows at a zoom, from its top-left corner: its client area
-// and every control, wherever one reaches beyond the client area, and its
-// picture as far as `backdrop` (a picture is the window's back, which the
-// window may cut).
-QSize contentSize(const WindowLayout& layout, Scale scale, QSize backdrop);
-
 class WindowScroller : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +60,13 @@ public:
     QScrollBar* horizontalBar() const { return m_horizontal; }
     QScrollBar* verticalBar() const { return m_vertical; }
 
+    // The wheel turned over the window: scrolls it, and takes the turn where
+    // the window scrolls at all. Ctrl + wheel is the zoom's, not taken.
+    bool wheelTurned(const QWheelEvent& wheel);
+    // A mouse button was released in the window: a press that gave a control
+    // the focus has ended its click, and the view follows it now.
+    void buttonReleased();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,7 +75,6 @@ private:
     void updateBars();
     void applyScroll();
     void shiftChildren(QPoint by);
-    bool wheelTurned(const QWheelEvent& wheel);
     void keepFocusInView();
     void giveFirstFocusInView();
     bool showsWhole(const QWidget& child) const;
