@@ -34,6 +34,15 @@ WindowScroller* scrollerOf(QObject* watched)
 // they are in: none of a window's widgets takes the wheel, and what Qt passes
 // on to the window is only what came from a device, not what a program sends.
 class ScrollRouter : public QObject {
+public:
+    // One per application object; it goes with the application.
+    static void install()
+    {
+        static QPointer<ScrollRouter> router;
+        if (!router)
+            router = new ScrollRouter(QCoreApplication::instance());
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -51,18 +60,14 @@ protected:
         }
         return false;
     }
-};
 
-void routeScrolling()
-{
-    // One per application object; it goes with the application.
-    static QPointer<ScrollRouter> router;
-    if (router)
-        return;
-    router = new ScrollRouter;
-    router->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(router);
-}
+private:
+    explicit ScrollRouter(QCoreApplication* application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+};
 
 }  // namespace
 
@@ -89,7 +94,7 @@ WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std
     // Its start, value 0, is at the right, where the view starts.
     m_horizontal->setLayoutDirection(Qt::RightToLeft);
     window.installEventFilter(this);
-    routeScrolling();
+    ScrollRouter::install();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || now == &m_window || now->window() != &m_window)
             return;

@@ -4,13 +4,24 @@
 #include <QEvent>
 
 namespace ui {
+namespace {
+
+// Seen by screen readers only: it paints nothing and lets clicks through. Nor
+// does it need paint events: a window has dozens of these, and each would be
+// sent an empty paint on every show.
+void unseen(QWidget& standIn, Qt::FocusPolicy focus)
+{
+    standIn.setAttribute(Qt::WA_TransparentForMouseEvents);
+    standIn.setFocusPolicy(focus);
+    standIn.setUpdatesEnabled(false);
+}
+
+}  // namespace
 
 PictureStandIn::PictureStandIn(const QString& words, QWidget* window)
     : QWidget(window)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::StrongFocus);
-    setUpdatesEnabled(false);
+    unseen(*this, Qt::StrongFocus);
     setAccessibleName(words);
     setGeometry(window->rect());
     window->installEventFilter(this);
@@ -26,12 +37,7 @@ bool PictureStandIn::eventFilter(QObject* watched, QEvent* event)
 LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent)
     : QWidget(parent)
 {
-    // Seen by screen readers only: it paints nothing and lets clicks through.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    // Nor does it need paint events: a window has dozens of these, and each
-    // would be sent an empty paint on every show.
-    setUpdatesEnabled(false);
+    unseen(*this, Qt::NoFocus);
     setAccessibleName(caption);
 }
 
@@ -43,9 +49,7 @@ void LabelStandIn::setCaption(const QString& caption)
 DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setUpdatesEnabled(false);
+    unseen(*this, Qt::NoFocus);
     setAccessibleName(QStringLiteral("الرسم"));
     setAccessibleDescription(description);
 }
