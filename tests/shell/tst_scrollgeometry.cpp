@@ -34,16 +34,22 @@ class tst_ScrollGeometry : public QObject {
 private slots:
     void contentReachesEveryControl_data();
     void contentReachesEveryControl();
-    void viewMovesAsLittleAsItTakes_data();
-    void viewMovesAsLittleAsItTakes();
-    void focusFavoursTheReadingSide_data();
-    void focusFavoursTheReadingSide();
+    void viewShowsARect_data();
+    void viewShowsARect();
     void zoomKeepsTheTopRightInView_data();
     void zoomKeepsTheTopRightInView();
-
-private:
-    static void addRoomColumns();
 };
+
+namespace {
+
+// Where the view goes to show a rect: as little as it takes from where it
+// is, or to the position nearest the reading side, the right and the top.
+enum class Rule { Least,
+    ReadingSide };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Rule)
 
 void tst_ScrollGeometry::contentReachesEveryControl_data()
 {
@@ -74,66 +80,55 @@ void tst_ScrollGeometry::contentReachesEveryControl()
     QCOMPARE(ui::contentExtent(kLayouts[layout], ui::Scale{96, zoom}, QSize(800, 600), backdrop), extent);
 }
 
-void tst_ScrollGeometry::addRoomColumns()
+void tst_ScrollGeometry::viewShowsARect_data()
 {
+    QTest::addColumn<Rule>("rule");
     QTest::addColumn<QSize>("content");
     QTest::addColumn<QSize>("view");
     QTest::addColumn<QPoint>("now");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<int>("margin");
     QTest::addColumn<QPoint>("position");
-}
-
-void tst_ScrollGeometry::viewMovesAsLittleAsItTakes_data()
-{
-    addRoomColumns();
     const QSize content(1000, 800), view(400, 300);
-    QTest::newRow("in view already") << content << view << QPoint(600, 0) << QRect(700, 50, 100, 40) << 10 << QPoint(600, 0);
-    QTest::newRow("below: its bottom") << content << view << QPoint(600, 0) << QRect(700, 400, 100, 40) << 10 << QPoint(600, 150);
-    QTest::newRow("above: its top") << content << view << QPoint(600, 400) << QRect(700, 100, 100, 40) << 10 << QPoint(600, 90);
-    QTest::newRow("to the left: its left edge") << content << view << QPoint(600, 0) << QRect(100, 50, 100, 40) << 10 << QPoint(90, 0);
-    QTest::newRow("to the right: its right edge") << content << view << QPoint(0, 0) << QRect(500, 50, 100, 40) << 10 << QPoint(210, 0);
-    QTest::newRow("taller: its top") << content << view << QPoint(600, 0) << QRect(700, 100, 50, 500) << 10 << QPoint(600, 90);
-    QTest::newRow("wider: its right edge") << content << view << QPoint(600, 0) << QRect(100, 50, 600, 40) << 10 << QPoint(310, 0);
-    QTest::newRow("margin cut at the content's corner") << content << view << QPoint(0, 500) << QRect(0, 0, 50, 50) << 20 << QPoint(0, 0);
-    QTest::newRow("outside the content: stays") << content << view << QPoint(300, 200) << QRect(2000, 2000, 10, 10) << 10 << QPoint(300, 200);
-    QTest::newRow("view holds it all") << QSize(300, 200) << view << QPoint(0, 0) << QRect(250, 150, 40, 40) << 10 << QPoint(0, 0);
-}
+    const auto least = [&](const char* name) -> QTestData& { return QTest::newRow(name) << Rule::Least << content << view; };
+    least("in view already") << QPoint(600, 0) << QRect(700, 50, 100, 40) << 10 << QPoint(600, 0);
+    least("below: its bottom") << QPoint(600, 0) << QRect(700, 400, 100, 40) << 10 << QPoint(600, 150);
+    least("above: its top") << QPoint(600, 400) << QRect(700, 100, 100, 40) << 10 << QPoint(600, 90);
+    least("to the left: its left edge") << QPoint(600, 0) << QRect(100, 50, 100, 40) << 10 << QPoint(90, 0);
+    least("to the right: its right edge") << QPoint(0, 0) << QRect(500, 50, 100, 40) << 10 << QPoint(210, 0);
+    least("taller: its top") << QPoint(600, 0) << QRect(700, 100, 50, 500) << 10 << QPoint(600, 90);
+    least("wider: its right edge") << QPoint(600, 0) << QRect(100, 50, 600, 40) << 10 << QPoint(310, 0);
+    least("margin cut at the content's corner") << QPoint(0, 500) << QRect(0, 0, 50, 50) << 20 << QPoint(0, 0);
+    least("outside the content: stays") << QPoint(300, 200) << QRect(2000, 2000, 10, 10) << 10 << QPoint(300, 200);
+    QTest::newRow("view holds it all") << Rule::Least << QSize(300, 200) << view << QPoint(0, 0)
+                                       << QRect(250, 150, 40, 40) << 10 << QPoint(0, 0);
 
-void tst_ScrollGeometry::viewMovesAsLittleAsItTakes()
-{
-    QFETCH(QSize, content);
-    QFETCH(QSize, view);
-    QFETCH(QPoint, now);
-    QFETCH(QRect, rect);
-    QFETCH(int, margin);
-    QFETCH(QPoint, position);
-    QCOMPARE(ui::positionShowing(ui::ScrollRoom{content, view}, now, rect, margin), position);
-}
-
-void tst_ScrollGeometry::focusFavoursTheReadingSide_data()
-{
-    addRoomColumns();
-    const QSize content(1000, 800), view(400, 300);
+    const auto reading = [&](const char* name) -> QTestData& {
+        return QTest::newRow(name) << Rule::ReadingSide << content << view;
+    };
     // Shown already, but the headings at the right and the top can show too.
-    QTest::newRow("in view, further right and up") << content << view << QPoint(0, 200) << QRect(100, 250, 100, 40) << 10 << QPoint(90, 0);
-    QTest::newRow("near the right edge") << content << view << QPoint(0, 0) << QRect(900, 50, 80, 40) << 10 << QPoint(600, 0);
-    QTest::newRow("low down") << content << view << QPoint(0, 0) << QRect(700, 700, 100, 50) << 10 << QPoint(600, 460);
-    QTest::newRow("wider: its right part") << content << view << QPoint(600, 0) << QRect(100, 50, 600, 40) << 10 << QPoint(310, 0);
-    QTest::newRow("taller: its top") << content << view << QPoint(0, 500) << QRect(700, 100, 50, 500) << 10 << QPoint(600, 90);
-    QTest::newRow("outside the content: stays") << content << view << QPoint(300, 200) << QRect(-500, 50, 10, 10) << 10 << QPoint(300, 200);
-    QTest::newRow("view holds it all") << QSize(300, 200) << view << QPoint(0, 0) << QRect(10, 150, 40, 40) << 10 << QPoint(0, 0);
+    reading("reading side: in view, further right and up") << QPoint(0, 200) << QRect(100, 250, 100, 40) << 10 << QPoint(90, 0);
+    reading("reading side: near the right edge") << QPoint(0, 0) << QRect(900, 50, 80, 40) << 10 << QPoint(600, 0);
+    reading("reading side: low down") << QPoint(0, 0) << QRect(700, 700, 100, 50) << 10 << QPoint(600, 460);
+    reading("reading side: wider, its right part") << QPoint(600, 0) << QRect(100, 50, 600, 40) << 10 << QPoint(310, 0);
+    reading("reading side: taller, its top") << QPoint(0, 500) << QRect(700, 100, 50, 500) << 10 << QPoint(600, 90);
+    reading("reading side: outside the content, stays") << QPoint(300, 200) << QRect(-500, 50, 10, 10) << 10 << QPoint(300, 200);
+    QTest::newRow("reading side: view holds it all") << Rule::ReadingSide << QSize(300, 200) << view << QPoint(0, 0)
+                                                     << QRect(10, 150, 40, 40) << 10 << QPoint(0, 0);
 }
 
-void tst_ScrollGeometry::focusFavoursTheReadingSide()
+void tst_ScrollGeometry::viewShowsARect()
 {
+    QFETCH(Rule, rule);
     QFETCH(QSize, content);
     QFETCH(QSize, view);
     QFETCH(QPoint, now);
     QFETCH(QRect, rect);
     QFETCH(int, margin);
     QFETCH(QPoint, position);
-    QCOMPARE(ui::nearestToRight(ui::ScrollRoom{content, view}, now, rect, margin), position);
+    const ui::ScrollRoom room{content, view};
+    QCOMPARE(rule == Rule::Least ? ui::positionShowing(room, now, rect, margin) : ui::nearestToRight(room, now, rect, margin),
+        position);
 }
 
 void tst_ScrollGeometry::zoomKeepsTheTopRightInView_data()

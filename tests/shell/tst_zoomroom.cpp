@@ -97,7 +97,7 @@ int reportMenuAtStart()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    const QSize button = menu.widget(ui::ControlName::parse("Command6"))->size();
+    const QSize button = widgetOf(menu, "Command6")->size();
     std::printf("zoom %d, exit button %dx%d\n", ui::zoomPercent(), button.width(), button.height());
     return 0;
 }
@@ -105,11 +105,13 @@ int reportMenuAtStart()
 // A control's rectangle in the window, where it stands now.
 QRect placeOf(const ui::Form& form, QByteArrayView control)
 {
-    const QWidget* widget = form.widget(controlNamed(control));
-    if (widget)
-        return widget->geometry();
+    const int at = rowIn(form, controlNamed(control));
+    if (at < 0)
+        return {};
+    const ui::ControlRow& row = form.layout().controls[std::size_t(at)];
+    if (row.kind == ui::ControlKind::TextBox || row.kind == ui::ControlKind::CommandButton)
+        return widgetOf(form, row.control)->geometry();
     // A label, which the canvas paints where its row says, from the content's corner.
-    const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlNamed(control)))];
     return ui::pixelRect(row, form.scale()).translated(form.scroller().contentOrigin());
 }
 
@@ -205,7 +207,7 @@ void tst_ZoomRoom::zoomedRectangleScrollsAndKeepsItsTitle()
     QVERIFY(rectangle->scroller().verticalBar()->isVisible());
 
     // Tab reaches the back button, which is then wholly on the screen.
-    QWidget* back = rectangle->widget(ui::ControlName::parse("Command1"));
+    QWidget* back = widgetOf(*rectangle, "Command1");
     QVERIFY(!wholly(*rectangle, back->geometry()));
     for (int press = 0; press < 30 && QApplication::focusWidget() != back; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -311,7 +313,7 @@ void tst_ZoomRoom::menuShowsItsButtonsWithTheLeastScroll()
     QVERIFY(QTest::qWaitForWindowActive(menu));
     const ui::WindowScroller& scroller = menu->scroller();
     QVERIFY(scroller.horizontalBar()->isVisible());
-    QWidget* first = menu->widget(ui::ControlName::parse("Command1"));
+    QWidget* first = widgetOf(*menu, "Command1");
     QCOMPARE(QApplication::focusWidget(), first);
     QVERIFY2(wholly(*menu, first->geometry()), qPrintable(describe(*menu, first->geometry())));
     const int margin = 200 * 12 / 100;
@@ -328,7 +330,7 @@ void tst_ZoomRoom::clickScrollsIntoView()
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
     const ui::WindowScroller& scroller = form->scroller();
-    QWidget* box = form->widget(ui::ControlName::parse("Text5"));
+    QWidget* box = widgetOf(*form, "Text5");
     QScrollBar* across = scroller.horizontalBar();
     // Scrolled so that the box's right half shows at the view's left edge, its row in view.
     const QPoint inContent = box->pos() - scroller.contentOrigin();
@@ -360,7 +362,7 @@ void tst_ZoomRoom::wheelScrolls()
         QWheelEvent wheel(at, over->mapToGlobal(at), {}, delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
     };
-    QWidget* box = form->widget(ui::ControlName::parse("Text4"));
+    QWidget* box = widgetOf(*form, "Text4");
     turn(box, {0, -120}, Qt::NoModifier);
     QVERIFY(down->value() > 0);
     QCOMPARE(across->value(), 0);
@@ -406,7 +408,7 @@ void tst_ZoomRoom::restoredWindowFitsTheScreen()
     form->scroller().horizontalBar()->setValue(0);
     form->scroller().verticalBar()->setValue(0);
     QVERIFY(wholly(*form, placeOf(*form, "Label11")));
-    QWidget* back = form->widget(ui::ControlName::parse("Command1"));
+    QWidget* back = widgetOf(*form, "Command1");
     back->setFocus();
     QVERIFY2(wholly(*form, back->geometry()), qPrintable(describe(*form, back->geometry())));
 }
@@ -506,7 +508,7 @@ void tst_ZoomRoom::chosenZoomIsWhereTheNextStartBegins()
     {
         Session s;
         ui::Form& rectangle = s.open(WindowId::Rectangle);
-        QTest::keyClick(rectangle.widget(ui::ControlName::parse("Text4")), Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(widgetOf(rectangle, "Text4"), Qt::Key_0, Qt::ControlModifier);
     }
     start = startAgain();
     QVERIFY2(start.ran, qPrintable(start.failure));
