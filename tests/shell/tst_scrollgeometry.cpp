@@ -148,6 +148,10 @@ void tst_ScrollGeometry::zoomKeepsTheTopRightInView_data()
     QTest::newRow("scrolled, zoomed in") << QSize(1000, 800) << view << QPoint(300, 100) << 100 << 200 << QSize(2000, 1600) << view << QPoint(1000, 200);
     QTest::newRow("scrolled, zoomed out") << QSize(2000, 1600) << view << QPoint(1000, 200) << 200 << 100 << QSize(1000, 800) << view << QPoint(300, 100);
     QTest::newRow("a step of 125 %, rounded") << QSize(1000, 800) << view << QPoint(100, 80) << 100 << 125 << QSize(1250, 1000) << view << QPoint(225, 100);
+    // The content's edge is rounded on its own at each zoom, not scaled from
+    // the last one: a view at the edge stays at the edge.
+    QTest::newRow("at the right edge, whatever the rounding")
+        << QSize(1001, 800) << view << QPoint(601, 0) << 100 << 125 << QSize(1252, 1000) << view << QPoint(852, 0);
     QTest::newRow("kept within the content") << QSize(2000, 1600) << view << QPoint(0, 1300) << 200 << 100 << QSize(1000, 800) << view << QPoint(0, 500);
     QTest::newRow("the window's room changed too") << QSize(1000, 800) << view << QPoint(300, 100) << 100 << 200 << QSize(2000, 1600) << QSize(600, 500) << QPoint(800, 200);
 }
