@@ -87,7 +87,10 @@ WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std
         bar->setFocusPolicy(Qt::NoFocus);
         hideFromScreenReaders(bar);
         bar->hide();
-        connect(bar, &QScrollBar::valueChanged, this, &WindowScroller::applyScroll);
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            applyScroll();
+            rememberAnchor();
+        });
     }
     m_horizontal->setObjectName(QStringLiteral("horizontal scroll bar"));
     m_vertical->setObjectName(QStringLiteral("vertical scroll bar"));
@@ -127,8 +130,36 @@ void WindowScroller::resized()
 
 void WindowScroller::rescaled(Scale scale)
 {
+    // As a browser zooms: the top-right of what was in view stays in view,
+    // scaled; the focus is not chased. Each step is taken from where the view
+    // was last put, not from the step before, so that zooming back gives
+    // back that view to the pixel.
     m_scale = scale;
-    startAgain();
+    m_room = m_window.size();
+    const QPoint to = anchoredPosition(
+        m_anchor.room, m_anchor.position, ScrollRoom{m_contentSize, m_view.size()}, m_anchor.percent, scale.percent);
+    {
+        const QSignalBlocker quietAcross(m_horizontal), quietDown(m_vertical);
+        moveTo(to);
+    }
+    applyScroll();
+}
+
+QPoint WindowScroller::position() const
+{
+    return {m_horizontal->maximum() - m_horizontal->value(), m_vertical->value()};
+}
+
+void WindowScroller::moveTo(QPoint position)
+{
+    m_vertical->setValue(position.y());
+    m_horizontal->setValue(m_horizontal->maximum() - position.x());
+}
+
+void WindowScroller::rememberAnchor()
+{
+    if (!m_placing)
+        m_anchor = {ScrollRoom{m_contentSize, m_view.size()}, position(), m_scale.percent};
 }
 
 void WindowScroller::startAgain()
@@ -142,6 +173,7 @@ void WindowScroller::startAgain()
         m_vertical->setValue(0);
     }
     updateBars();
+    rememberAnchor();
     // Before the window first shows, its first focus is still to be settled.
     if (m_opened)
         keepFocusInView();
@@ -217,11 +249,8 @@ void WindowScroller::ensureVisible(const QRect& rect)
 {
     if (m_placing || (m_horizontal->isHidden() && m_vertical->isHidden()))
         return;
-    const QPoint now(m_horizontal->maximum() - m_horizontal->value(), m_vertical->value());
-    const QPoint to = positionShowing(ScrollRoom{m_contentSize, m_view.size()}, now, rect.translated(-m_origin),
-        m_scale.length(kFocusMargin));
-    m_vertical->setValue(to.y());
-    m_horizontal->setValue(m_horizontal->maximum() - to.x());
+    moveTo(positionShowing(
+        ScrollRoom{m_contentSize, m_view.size()}, position(), rect.translated(-m_origin), m_scale.length(kFocusMargin)));
 }
 
 bool WindowScroller::showsWhole(const QWidget& child) const

@@ -15,6 +15,7 @@
 // horizontal bar starts at the right. It holds on to the top too.
 
 #include "ui/geometry.h"
+#include "ui/scrollgeometry.h"
 
 #include <QObject>
 #include <QPoint>
@@ -44,8 +45,8 @@ public:
     void placeChildren(const std::function<void()>& place);
     // The window's size changed: the view starts again, as at a zoom step.
     void resized();
-    // The content was laid out at another scale: the view goes back to where
-    // it starts, and on to the focus.
+    // The content was laid out at another scale: the top-right of what was
+    // in view stays there, scaled (ui/scrollgeometry.h).
     void rescaled(Scale scale);
 
     // Scrolls as little as it takes to bring a rectangle of the window, in
@@ -75,6 +76,11 @@ private:
     void updateBars();
     void applyScroll();
     void shiftChildren(QPoint by);
+    // The content's point at the view's top-left corner.
+    QPoint position() const;
+    void moveTo(QPoint position);
+    // Where the view was put, kept for the next zoom step.
+    void rememberAnchor();
     void keepFocusInView();
     void giveFirstFocusInView();
     bool showsWhole(const QWidget& child) const;
@@ -93,6 +99,12 @@ private:
     bool m_placing = false;
     bool m_opened = false;  // shown once
     QPointer<QWidget> m_scrollOnRelease;  // given the focus by a press
+    // Where the view was last put, other than by a zoom step, and at which zoom.
+    struct {
+        ScrollRoom room;
+        QPoint position;
+        int percent = 100;
+    } m_anchor;
 };
 
 }  // namespace ui

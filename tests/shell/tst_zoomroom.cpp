@@ -164,6 +164,7 @@ private slots:
         Session::settle();
     }
     void zoomedRectangleScrollsAndKeepsItsTitle();
+    void zoomingAnOpenWindowKeepsItsTitle();
     void nothingScrollsAt100();
     void viewHoldsOnToTheRightEdge_data();
     void viewHoldsOnToTheRightEdge();
@@ -213,6 +214,34 @@ void tst_ZoomRoom::zoomedRectangleScrollsAndKeepsItsTitle()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), back);
     QVERIFY2(wholly(*rectangle, back->geometry()), qPrintable(describe(*rectangle, back->geometry())));
+}
+
+// Zoomed open, a window keeps what was at the top of its view, as a browser
+// does, instead of running after its first focus, the fact box at the
+// bottom: four Ctrl + Plus, pressed as a keyboard does, through the window,
+// show its title, and the same view as the window opened at 200 %.
+void tst_ZoomRoom::zoomingAnOpenWindowKeepsItsTitle()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    QPoint zoomed;
+    {
+        Session s;
+        ui::Form* rectangle = openOnScreen(s, WindowId::Rectangle);
+        QVERIFY(rectangle);
+        QVERIFY(QTest::qWaitForWindowActive(rectangle));
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(rectangle->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(ui::zoomPercent(), 200);
+        const QRect title = placeOf(*rectangle, "Label11");
+        QVERIFY2(wholly(*rectangle, title), qPrintable(describe(*rectangle, title)));
+        zoomed = rectangle->scroller().contentOrigin();
+    }
+    Session::settle();
+    Session s;
+    ui::Form* opened = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(opened->scroller().contentOrigin(), zoomed);
 }
 
 void tst_ZoomRoom::nothingScrollsAt100()
