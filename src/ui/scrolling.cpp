@@ -249,7 +249,7 @@ void WindowScroller::ensureVisible(const QRect& rect)
 {
     if (m_placing || (m_horizontal->isHidden() && m_vertical->isHidden()))
         return;
-    moveTo(positionShowing(
+    moveTo(nearestToRight(
         ScrollRoom{m_contentSize, m_view.size()}, position(), rect.translated(-m_origin), m_scale.length(kFocusMargin)));
 }
 

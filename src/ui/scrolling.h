@@ -49,8 +49,9 @@ public:
     // in view stays there, scaled (ui/scrollgeometry.h).
     void rescaled(Scale scale);
 
-    // Scrolls as little as it takes to bring a rectangle of the window, in
-    // its own coordinates, into view with a margin around it.
+    // Brings a rectangle of the window, in its own coordinates, into view
+    // with a margin around it, the view as near the right edge and the top,
+    // where reading starts, as showing it allows.
     void ensureVisible(const QRect& rect);
 
     // Where the content's top-left corner stands in the window: (0, 0) where

@@ -165,6 +165,7 @@ private slots:
     }
     void zoomedRectangleScrollsAndKeepsItsTitle();
     void zoomingAnOpenWindowKeepsItsTitle();
+    void tabBringsTheHeadingsBack();
     void nothingScrollsAt100();
     void viewHoldsOnToTheRightEdge_data();
     void viewHoldsOnToTheRightEdge();
@@ -242,6 +243,26 @@ void tst_ZoomRoom::zoomingAnOpenWindowKeepsItsTitle()
     QVERIFY(opened);
     QVERIFY(QTest::qWaitForWindowActive(opened));
     QCOMPARE(opened->scroller().contentOrigin(), zoomed);
+}
+
+// Scrolling to the focus favours where reading starts: once Tab has visited
+// the back button at the far left, the area's first input box brings the
+// heading "المساحة" back into view with it.
+void tst_ZoomRoom::tabBringsTheHeadingsBack()
+{
+    ui::setZoomPercent(200);
+    Session s;
+    ui::Form* rectangle = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(rectangle));
+    for (const char* to : {"Command1", "Text4"}) {
+        QWidget* control = widgetOf(*rectangle, controlNamed(to));
+        for (int press = 0; press < 30 && QApplication::focusWidget() != control; ++press)
+            QTest::keyClick(rectangle->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+    const QRect heading = placeOf(*rectangle, "Label4(0)");
+    QVERIFY2(wholly(*rectangle, heading), qPrintable(describe(*rectangle, heading)));
 }
 
 void tst_ZoomRoom::nothingScrollsAt100()
