@@ -102,11 +102,11 @@ void tst_Accessibility::everyControlIsNamed()
         const QString stored = fromUtf8(row.text);
         switch (row.kind) {
         case ControlKind::TextBox: {
-            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.widget(row.control));
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
             QVERIFY2(box, qPrintable(id));
             QCOMPARE(box->role(), QAccessible::EditableText);
             // A box that shows nothing is not there for a screen reader either.
-            const QPalette colours = form.widget(row.control)->palette();
+            const QPalette colours = widgetOf(form, row.control)->palette();
             const bool showsText = colours.color(QPalette::Text) != colours.color(QPalette::Base);
             QCOMPARE(window->indexOfChild(box) >= 0, showsText);
             if (!showsText)
@@ -115,12 +115,12 @@ void tst_Accessibility::everyControlIsNamed()
             break;
         }
         case ControlKind::CommandButton: {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.widget(row.control));
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
             QCOMPARE(button->role(), QAccessible::Button);
             // A calculator's button says its caption, then which calculator it runs.
             const QString spoken = button->text(QAccessible::Name);
             QVERIFY2(spoken == stored || spoken.startsWith(stored + QStringLiteral("، ")), qPrintable(spoken));
-            QCOMPARE(static_cast<QPushButton*>(form.widget(row.control))->text(), stored);
+            QCOMPARE(static_cast<QPushButton*>(widgetOf(form, row.control))->text(), stored);
             break;
         }
         case ControlKind::Label: {
