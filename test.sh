@@ -8,6 +8,8 @@ ensure_packages "${ZELVANI_PACKAGES[@]}" "${ZELVANI_TEST_PACKAGES[@]}"
 ensure_locales "${ZELVANI_TEST_LOCALES[@]}"
 # The tree follows .clang-format; a difference fails the run before anything is built.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# No include in the window model runs back up: each unit includes only units below it.
+tools/includegraph.sh src/ui >/dev/null
 build_program default
 
 # The tests that need no display first, side by side; then the desktop walks

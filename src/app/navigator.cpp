@@ -22,19 +22,14 @@ Navigator::Navigator(numeric::NumberFormat format)
 
 Navigator::~Navigator()
 {
-    for (auto& window : m_windows)
-        delete window.data();
-}
-
-QPointer<ui::Form>& Navigator::slot(ui::WindowId id)
-{
-    return m_windows[static_cast<std::size_t>(id) - 1];
+    for (const ui::WindowId id : ui::kAllWindows)
+        delete window(id);
 }
 
 ui::Form* Navigator::window(ui::WindowId id) const
 {
-    ui::Form* form = m_windows[static_cast<std::size_t>(id) - 1].data();
-    return form && !form->disposed() ? form : nullptr;
+    // Every open window is a Form: it is the one kind the registry holds.
+    return static_cast<ui::Form*>(ui::OpenWindow::find(id, *this));
 }
 
 bool Navigator::anyOpen() const
@@ -47,7 +42,6 @@ void Navigator::show(ui::WindowId id)
     ui::Form* form = window(id);
     if (!form) {
         form = new ui::Form(windows::definitionOf(id), *this, m_format);
-        slot(id) = form;
         form->focusFirst();
         if (form->layout().maximized) {
             // Without a window manager (a kiosk session) nothing honours the
@@ -70,7 +64,6 @@ void Navigator::unload(ui::WindowId id)
 {
     if (ui::Form* form = window(id))
         form->dispose();
-    slot(id).clear();
 }
 
 void Navigator::endProgram()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The navigator owns the six window slots and carries out the navigation
-// verbs, the click dispatch and the last-window rule. Every move between
+// The navigator owns the windows it shows (found in the registry of open
+// windows, ui/openwindows.h) and carries out the navigation verbs, the click
+// dispatch and the last-window rule. Every move between
 // windows goes through it; no window shows or hides another by hand.
 
 #include "ui/form.h"
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <functional>
 
 namespace app {
@@ -57,11 +57,9 @@ private:
         quint64 m_guardedUntil = 0;
     };
 
-    QPointer<ui::Form>& slot(ui::WindowId id);
     void applyLastWindowRule();
     void end();
 
-    std::array<QPointer<ui::Form>, std::size(ui::kAllWindows)> m_windows;
     numeric::NumberFormat m_format;
     Reporter m_reporter;
     std::function<void()> m_onEnd;

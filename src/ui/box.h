@@ -15,8 +15,6 @@
 #include <QBasicTimer>
 #include <QLineEdit>
 
-class QAccessibleInterface;
-
 namespace ui {
 
 class Box : public QLineEdit {
@@ -43,11 +41,5 @@ private:
     bool m_caretShown = false;
     bool m_blanksGiveWay = false;  // reached by a key while it held only blanks
 };
-
-// What a screen reader reads of a box: Qt's own text interface, except that
-// the text's attributes run over the whole text. Qt 6.4 gives a line edit an
-// empty run at every offset, from which Orca 43 takes the text to end one
-// character early: "14" was read as "1".
-QAccessibleInterface* accessibleBox(QWidget* box);
 
 }  // namespace ui

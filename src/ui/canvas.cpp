@@ -6,6 +6,7 @@
 #include "ui/texts.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -117,6 +118,17 @@ QRect lineBounds(QPoint from, QPoint to, int width)
 }
 
 }  // namespace
+
+QSize pictureSize(std::string_view path)
+{
+    static std::map<std::string_view, QSize> sizes;
+    const auto known = sizes.find(path);
+    if (known != sizes.end())
+        return known->second;
+    const QSize size = QImageReader(QString::fromUtf8(path.data(), qsizetype(path.size()))).size();
+    sizes.emplace(path, size);
+    return size;
+}
 
 QRect captionRect(const QRect& labelRect, const Appearance& look, Scale scale)
 {

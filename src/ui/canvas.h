@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QPaintDevice;
@@ -31,6 +32,10 @@ QRect captionRect(const QRect& labelRect, const Appearance& look, Scale scale);
 // pupil sees.
 std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,
     const QPaintDevice* device, Scale scale);
+
+// A picture's size at 100 %, from its header alone; pictures are compiled in
+// and never change.
+QSize pictureSize(std::string_view path);
 
 class Canvas : public QWidget {
     Q_OBJECT

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/form.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/presentation.h"
+#include "ui/scrollgeometry.h"
 #include "ui/scrolling.h"
 #include "ui/texts.h"
+#include "ui/wording.h"
 #include "ui/zoom.h"
 
 #include <QCloseEvent>
@@ -267,7 +271,8 @@ QSize Form::contentSize(int zoomPercent) const
     const QSize backdrop = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
         ? size() * zoomPercent / 100
         : QSize(scale.px(m_layout.clientWidth), scale.px(m_layout.clientHeight));
-    return ui::contentSize(m_layout, scale, backdrop);
+    const QSize picture = m_layout.picture.empty() ? QSize() : pictureSize(m_layout.picture);
+    return contentExtent(m_layout, scale, picture, backdrop);
 }
 
 void Form::resizeToLayout()
@@ -385,7 +390,7 @@ void Form::announce(const QString& text)
 
 QString Form::spokenText(BoxControl box) const
 {
-    return spokenValue(*m_widgets[rowOf(box, ControlKind::TextBox)], text(box));
+    return spokenValue(m_widgets[rowOf(box, ControlKind::TextBox)]->accessibleName(), text(box));
 }
 
 void Form::resizeEvent(QResizeEvent*)

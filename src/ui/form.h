@@ -4,17 +4,17 @@
 // the drawn controls (labels, lines, shapes) in stored order, with real line
 // edits and push buttons on top. What it keeps is what it shows: the texts of
 // its controls, laid out at one Scale. What screen readers find of it and are
-// told is its WindowPresentation's (ui/accessibility.h), to which it hands
+// told is its WindowPresentation's (ui/presentation.h), to which it hands
 // every change.
 // Button clicks go to the window's click handlers through Navigation::runClick,
 // so that faults and the last-window rule are handled in one place.
 
 #include "numeric/numbers.h"
-#include "ui/accessibility.h"
 #include "ui/geometry.h"
 #include "ui/navigation.h"
 #include "ui/openwindows.h"
 #include "ui/storedlayout.h"
+#include "ui/windowunit.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,53 +25,9 @@
 
 namespace ui {
 
-class Form;
 class Canvas;
+class WindowPresentation;
 class WindowScroller;
-
-using ClickHandler = void (*)(Form& form, int index);
-
-// Which handler a button's click runs; for an array, every member runs it with its index.
-struct ClickBinding {
-    std::string_view button;  // the button's name without index
-    ClickHandler handler;
-    // The boxes in which Enter runs the same handler, as pupils used to web
-    // forms expect of a calculator's inputs; the focus stays in the box.
-    std::span<const BoxControl> enterIn = {};
-};
-
-struct FormDefinition {
-    const WindowLayout& layout;
-    std::span<const ClickBinding> clicks = {};
-    std::span<const SpokenName> spokenNames = {};
-    const DrawingFacts* drawing = nullptr;
-    // What a screen reader is told after the window's title when it opens:
-    // the label that says what the window is about.
-    const LabelControl* description = nullptr;
-    // The words drawn in the window's picture, for a window with no control:
-    // a screen reader finds the picture focused, named by them.
-    std::string_view pictureWords = {};  // UTF-8
-    // Escape closes the window as its title bar does.
-    bool closesOnEscape = false;
-};
-
-// A window's definition, checked at compile time: every binding names a button
-// of its table and every spoken name a text box or a button.
-consteval FormDefinition defineForm(const WindowLayout& layout, std::span<const ClickBinding> clicks = {},
-    std::span<const SpokenName> spokenNames = {}, const DrawingFacts* drawing = nullptr)
-{
-    for (const ClickBinding& click : clicks) {
-        if (!hasButton(layout.controls, click.button) || !click.handler)
-            throw detail::LayoutError{"a click bound to no button of this window"};
-        for (const BoxControl& box : click.enterIn)
-            if (detail::rowOf(layout.controls, box.name, ControlKind::TextBox) != box.row)
-                throw detail::LayoutError{"Enter bound in a box of another window"};
-    }
-    for (const SpokenName& spoken : spokenNames)
-        if (!hasButton(layout.controls, spoken.control.name))
-            (void)detail::rowOf(layout.controls, spoken.control, ControlKind::TextBox);
-    return {layout, clicks, spokenNames, drawing};
-}
 
 class Form : public QWidget, public OpenWindow {
     Q_OBJECT
@@ -80,9 +36,10 @@ public:
     Form(const FormDefinition& definition, Navigation& navigation, numeric::NumberFormat format);
     ~Form() override;
 
-    WindowId id() const { return m_layout.id; }
+    WindowId id() const override { return m_layout.id; }
+    QWidget& windowWidget() override { return *this; }
     const WindowLayout& layout() const { return m_layout; }
-    Navigation& navigation() const { return m_navigation; }
+    Navigation& navigation() const override { return m_navigation; }
     numeric::NumberFormat numberFormat() const { return m_numberFormat; }
 
     // What the handlers read and write, by controls found in this window's table.
@@ -110,7 +67,7 @@ public:
 
     // What the window shows at a zoom, from its top-left corner: beyond that
     // size its room scrolls (ui/scrolling.h).
-    QSize contentSize(int zoomPercent) const;
+    QSize contentSize(int zoomPercent) const override;
     // The scrolling of a window zoomed beyond its room.
     WindowScroller& scroller() const { return *m_scroller; }
 
@@ -124,7 +81,7 @@ public:
 
     // Takes the window off the screen and destroys it once the running event is done.
     void dispose();
-    bool disposed() const { return m_unloading; }
+    bool disposed() const override { return m_unloading; }
 
     // Gives the focus to the text box or button with the lowest tab index.
     void focusFirst();

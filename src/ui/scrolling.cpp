@@ -3,61 +3,73 @@
 
 #include "ui/accessibility.h"
 #include "ui/geometry.h"
+#include "ui/scrollgeometry.h"
 
 #include <QApplication>
-#include <QImageReader>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <map>
 
 namespace ui {
 namespace {
 
-// A picture's size at 100 %, from its header alone; pictures are compiled in
-// and never change.
-QSize pictureSize(std::string_view path)
-{
-    static std::map<std::string_view, QSize> sizes;
-    const auto known = sizes.find(path);
-    if (known != sizes.end())
-        return known->second;
-    const QSize size = QImageReader(QString::fromUtf8(path.data(), qsizetype(path.size()))).size();
-    sizes.emplace(path, size);
-    return size;
-}
-
 // Pixels of room kept around a control scrolled into view, at 100 %.
 constexpr int kFocusMargin = 12;
 
-}  // namespace
-
-QSize contentSize(const WindowLayout& layout, Scale scale, QSize backdrop)
+// The scroller of the window a widget is in, if it has one.
+WindowScroller* scrollerOf(QObject* watched)
 {
-    QRect content(0, 0, scale.px(layout.clientWidth), scale.px(layout.clientHeight));
-    for (const ControlRow& row : layout.controls) {
-        if (row.kind != ControlKind::Line) {
-            content |= pixelRect(row, scale);
-            continue;
-        }
-        // A line's row holds its two ends; its pen is centred on them.
-        const int halfPen = scale.length(row.look.lineWidth) / 2;
-        content |= QRect(QPoint(scale.px(row.x1()), scale.px(row.y1())), QPoint(scale.px(row.x2()), scale.px(row.y2())))
-                       .normalized()
-                       .adjusted(-halfPen, -halfPen, halfPen, halfPen);
-    }
-    if (!layout.picture.empty()) {
-        const QSize picture = pictureSize(layout.picture);
-        content |= QRect(0, 0, scale.length(picture.width()), scale.length(picture.height()))
-                       .intersected(QRect(QPoint(), backdrop));
-    }
-    // From the window's corner: what a line's pen reaches beyond it on the
-    // left or the top is not there to scroll to.
-    return {content.right() + 1, content.bottom() + 1};
+    if (!watched->isWidgetType())
+        return nullptr;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    return window->findChild<WindowScroller*>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+// One filter for the whole application, ahead of the widget under the mouse,
+// handing the wheel and the release of a press to the scroller of the window
+// they are in: none of a window's widgets takes the wheel, and what Qt passes
+// on to the window is only what came from a device, not what a program sends.
+class ScrollRouter : public QObject {
+public:
+    // One per application object; it goes with the application.
+    static void install()
+    {
+        static QPointer<ScrollRouter> router;
+        if (!router)
+            router = new ScrollRouter(QCoreApplication::instance());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Wheel:
+            if (WindowScroller* scroller = scrollerOf(watched))
+                return scroller->wheelTurned(*static_cast<QWheelEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            if (WindowScroller* scroller = scrollerOf(watched))
+                scroller->buttonReleased();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    explicit ScrollRouter(QCoreApplication* application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+};
+
+}  // namespace
 
 WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std::function<QSize()> content)
     : QObject(&window)
@@ -75,14 +87,17 @@ WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std
         bar->setFocusPolicy(Qt::NoFocus);
         hideFromScreenReaders(bar);
         bar->hide();
-        connect(bar, &QScrollBar::valueChanged, this, &WindowScroller::applyScroll);
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            applyScroll();
+            rememberAnchor();
+        });
     }
     m_horizontal->setObjectName(QStringLiteral("horizontal scroll bar"));
     m_vertical->setObjectName(QStringLiteral("vertical scroll bar"));
     // Its start, value 0, is at the right, where the view starts.
     m_horizontal->setLayoutDirection(Qt::RightToLeft);
     window.installEventFilter(this);
-    qApp->installEventFilter(this);
+    ScrollRouter::install();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || now == &m_window || now->window() != &m_window)
             return;
@@ -115,8 +130,36 @@ void WindowScroller::resized()
 
 void WindowScroller::rescaled(Scale scale)
 {
+    // As a browser zooms: the top-right of what was in view stays in view,
+    // scaled; the focus is not chased. Each step is taken from where the view
+    // was last put, not from the step before, so that zooming back gives
+    // back that view to the pixel.
     m_scale = scale;
-    startAgain();
+    m_room = m_window.size();
+    const QPoint to = anchoredPosition(
+        m_anchor.room, m_anchor.position, ScrollRoom{m_contentSize, m_view.size()}, m_anchor.percent, scale.percent);
+    {
+        const QSignalBlocker quietAcross(m_horizontal), quietDown(m_vertical);
+        moveTo(to);
+    }
+    applyScroll();
+}
+
+QPoint WindowScroller::position() const
+{
+    return {m_horizontal->maximum() - m_horizontal->value(), m_vertical->value()};
+}
+
+void WindowScroller::moveTo(QPoint position)
+{
+    m_vertical->setValue(position.y());
+    m_horizontal->setValue(m_horizontal->maximum() - position.x());
+}
+
+void WindowScroller::rememberAnchor()
+{
+    if (!m_placing)
+        m_anchor = {ScrollRoom{m_contentSize, m_view.size()}, position(), m_scale.percent};
 }
 
 void WindowScroller::startAgain()
@@ -130,6 +173,7 @@ void WindowScroller::startAgain()
         m_vertical->setValue(0);
     }
     updateBars();
+    rememberAnchor();
     // Before the window first shows, its first focus is still to be settled.
     if (m_opened)
         keepFocusInView();
@@ -205,28 +249,8 @@ void WindowScroller::ensureVisible(const QRect& rect)
 {
     if (m_placing || (m_horizontal->isHidden() && m_vertical->isHidden()))
         return;
-    const int margin = m_scale.length(kFocusMargin);
-    // In the content's coordinates, kept within it.
-    const QRect wanted = rect.translated(-m_origin)
-                             .adjusted(-margin, -margin, margin, margin)
-                             .intersected(QRect(QPoint(), m_contentSize));
-    if (wanted.isEmpty())
-        return;
-    // Down: the top first, where the control is taller than the view.
-    int top = m_vertical->value();
-    if (wanted.bottom() >= top + m_view.height())
-        top = wanted.bottom() + 1 - m_view.height();
-    if (wanted.top() < top)
-        top = wanted.top();
-    // Across: the right edge first, where the control is wider than the view.
-    const int maximum = m_horizontal->maximum();
-    int left = maximum - m_horizontal->value();
-    if (wanted.left() < left)
-        left = wanted.left();
-    if (wanted.right() >= left + m_view.width())
-        left = wanted.right() + 1 - m_view.width();
-    m_vertical->setValue(top);
-    m_horizontal->setValue(maximum - left);
+    moveTo(nearestToRight(
+        ScrollRoom{m_contentSize, m_view.size()}, position(), rect.translated(-m_origin), m_scale.length(kFocusMargin)));
 }
 
 bool WindowScroller::showsWhole(const QWidget& child) const
@@ -262,35 +286,25 @@ void WindowScroller::keepFocusInView()
 
 bool WindowScroller::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Wheel:
-        // Ahead of the widget under the mouse: none of the window's takes the
-        // wheel, and what Qt passes on to the window is only what came from a
-        // device, not what a program sends.
-        return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &m_window
-            && wheelTurned(*static_cast<QWheelEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        if (m_scrollOnRelease)
-            QTimer::singleShot(0, this, [this] {
-                if (QWidget* clicked = m_scrollOnRelease.data())
-                    ensureVisible(QRect(clicked->mapTo(&m_window, QPoint()), clicked->size()));
-                m_scrollOnRelease = nullptr;
-            });
-        break;
-    case QEvent::Show:
-        if (watched != &m_window)
-            break;
-        if (!m_opened) {
-            m_opened = true;
-            giveFirstFocusInView();
-        } else {
-            keepFocusInView();
-        }
-        break;
-    default:
-        break;
+    if (watched != &m_window || event->type() != QEvent::Show)
+        return false;
+    if (!m_opened) {
+        m_opened = true;
+        giveFirstFocusInView();
+    } else {
+        keepFocusInView();
     }
     return false;
+}
+
+void WindowScroller::buttonReleased()
+{
+    if (m_scrollOnRelease)
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* clicked = m_scrollOnRelease.data())
+                ensureVisible(QRect(clicked->mapTo(&m_window, QPoint()), clicked->size()));
+            m_scrollOnRelease = nullptr;
+        });
 }
 
 bool WindowScroller::wheelTurned(const QWheelEvent& wheel)

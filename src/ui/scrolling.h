@@ -15,6 +15,7 @@
 // horizontal bar starts at the right. It holds on to the top too.
 
 #include "ui/geometry.h"
+#include "ui/scrollgeometry.h"
 
 #include <QObject>
 #include <QPoint>
@@ -30,12 +31,6 @@ class QWheelEvent;
 
 namespace ui {
 
-// What a window shows at a zoom, from its top-left corner: its client area
-// and every control, wherever one reaches beyond the client area, and its
-// picture as far as `backdrop` (a picture is the window's back, which the
-// window may cut).
-QSize contentSize(const WindowLayout& layout, Scale scale, QSize backdrop);
-
 class WindowScroller : public QObject {
     Q_OBJECT
 public:
@@ -50,12 +45,13 @@ public:
     void placeChildren(const std::function<void()>& place);
     // The window's size changed: the view starts again, as at a zoom step.
     void resized();
-    // The content was laid out at another scale: the view goes back to where
-    // it starts, and on to the focus.
+    // The content was laid out at another scale: the top-right of what was
+    // in view stays there, scaled (ui/scrollgeometry.h).
     void rescaled(Scale scale);
 
-    // Scrolls as little as it takes to bring a rectangle of the window, in
-    // its own coordinates, into view with a margin around it.
+    // Brings a rectangle of the window, in its own coordinates, into view
+    // with a margin around it, the view as near the right edge and the top,
+    // where reading starts, as showing it allows.
     void ensureVisible(const QRect& rect);
 
     // Where the content's top-left corner stands in the window: (0, 0) where
@@ -66,6 +62,13 @@ public:
     QScrollBar* horizontalBar() const { return m_horizontal; }
     QScrollBar* verticalBar() const { return m_vertical; }
 
+    // The wheel turned over the window: scrolls it, and takes the turn where
+    // the window scrolls at all. Ctrl + wheel is the zoom's, not taken.
+    bool wheelTurned(const QWheelEvent& wheel);
+    // A mouse button was released in the window: a press that gave a control
+    // the focus has ended its click, and the view follows it now.
+    void buttonReleased();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,7 +77,11 @@ private:
     void updateBars();
     void applyScroll();
     void shiftChildren(QPoint by);
-    bool wheelTurned(const QWheelEvent& wheel);
+    // The content's point at the view's top-left corner.
+    QPoint position() const;
+    void moveTo(QPoint position);
+    // Where the view was put, kept for the next zoom step.
+    void rememberAnchor();
     void keepFocusInView();
     void giveFirstFocusInView();
     bool showsWhole(const QWidget& child) const;
@@ -93,6 +100,12 @@ private:
     bool m_placing = false;
     bool m_opened = false;  // shown once
     QPointer<QWidget> m_scrollOnRelease;  // given the focus by a press
+    // Where the view was last put, other than by a zoom step, and at which zoom.
+    struct {
+        ScrollRoom room;
+        QPoint position;
+        int percent = 100;
+    } m_anchor;
 };
 
 }  // namespace ui

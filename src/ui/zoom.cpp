@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/zoom.h"
 
-#include "ui/form.h"
 #include "ui/geometry.h"
 #include "ui/openwindows.h"
 
@@ -12,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -62,17 +62,6 @@ bool isStep(int percent)
     return std::find(std::begin(kZoomSteps), std::end(kZoomSteps), percent) != std::end(kZoomSteps);
 }
 
-// The program's window a widget belongs to; for one of Qt's own (a failure
-// report), the program's window it stands over.
-const Form* formAround(const QWidget* widget)
-{
-    for (const QWidget* window = widget->window(); window;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
-        if (const auto* form = qobject_cast<const Form*>(window))
-            return form;
-    return nullptr;
-}
-
 QSettings zoomSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kSettingsName),
@@ -117,7 +106,7 @@ private:
         case 0x0669:  // ARABIC-INDIC DIGIT NINE
         case 0x06F9:  // EXTENDED ARABIC-INDIC DIGIT NINE
             if (receiver->isWidgetType())
-                if (const QWidget* window = formAround(static_cast<QWidget*>(receiver)))
+                if (const OpenWindow* window = OpenWindow::around(static_cast<QWidget*>(receiver)))
                     chooseZoomPercent(fittingZoomPercent(*window));
             return true;
         default:
@@ -199,11 +188,11 @@ void restoreZoom()
     setZoomPercent(storedZoomPercent());
 }
 
-int fittingZoomPercent(const QWidget& window)
+int fittingZoomPercent(const OpenWindow& open)
 {
-    const auto* form = qobject_cast<const Form*>(&window);
+    const QWidget& window = open.windowWidget();
     const QScreen* screen = window.screen();
-    if (!form || !screen)
+    if (!screen)
         return kZoomSteps[0];
     // A maximized window has what it takes as its room already; another has
     // the screen's free area less the frame the desktop draws around it.
@@ -212,7 +201,7 @@ int fittingZoomPercent(const QWidget& window)
         room = screen->availableGeometry().size() - (window.frameGeometry().size() - window.geometry().size());
     int fitting = kZoomSteps[0];
     for (const int percent : kZoomSteps) {
-        const QSize content = form->contentSize(percent);
+        const QSize content = open.contentSize(percent);
         if (content.width() <= room.width() && content.height() <= room.height())
             fitting = percent;
     }

@@ -18,9 +18,9 @@
 // active window fits its screen, and Ctrl + the mouse wheel steps either way,
 // whichever control has the focus.
 
-class QWidget;
-
 namespace ui {
+
+class OpenWindow;
 
 // The steps, in percent; the first is the size the layouts were made for.
 inline constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
@@ -51,7 +51,7 @@ void restoreZoom();
 
 // The largest step at which a window's content, its picture and every
 // control, fits the room its screen offers; 100 % where none does.
-int fittingZoomPercent(const QWidget& window);
+int fittingZoomPercent(const OpenWindow& window);
 
 // Watches for the keys and the wheel. Idempotent; at start-up.
 void installZoomKeys();

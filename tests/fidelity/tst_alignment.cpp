@@ -198,7 +198,7 @@ void tst_Alignment::boxesStandWhereAligned()
     for (const ControlRow& row : form->layout().controls) {
         if (row.kind != ControlKind::TextBox || textOf(row).trimmed().isEmpty())
             continue;
-        auto* box = qobject_cast<QLineEdit*>(form->widget(row.control));
+        auto* box = qobject_cast<QLineEdit*>(widgetOf(*form, row.control));
         QVERIFY(box);
         const QColor base = box->palette().color(QPalette::Base), text = box->palette().color(QPalette::Text);
         if (base == text)

@@ -131,7 +131,7 @@ void tst_Fonts::everyCharacterHasItsGlyph()
     for (const ControlRow& row : form.layout().controls) {
         if (!hasText(row) || row.text.empty())
             continue;
-        const QWidget* widget = form.widget(row.control);
+        const QWidget* widget = row.kind == ControlKind::Label ? nullptr : widgetOf(form, row.control);
         const QFont font = widget ? widget->font() : ui::fontOf(row.look.font, form.scale());
         QStringList faces = ui::substitutesOf(font.family());
         for (QString& face : faces)

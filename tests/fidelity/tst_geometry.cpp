@@ -619,7 +619,7 @@ void tst_Geometry::liveControlsLieInFront()
     for (const ControlRow& row : window->layout().controls) {
         if (!isWidget(row))
             continue;
-        QWidget* widget = window->widget(row.control);
+        QWidget* widget = widgetOf(*window, row.control);
         const QRect rect = pixelsOf(row);
         const QImage onBlack = renderAlone(*widget, Qt::black), onWhite = renderAlone(*widget, Qt::white);
         int painted = 0, differing = 0;
@@ -761,14 +761,14 @@ void tst_Geometry::textInkStaysInSight()
             area = ui::captionRect(rect, row.look, form.scale());
             ink = labelInk(form, row, caption, area);
         } else if (row.kind == ControlKind::TextBox) {
-            const auto* box = qobject_cast<const QLineEdit*>(form.widget(row.control));
+            const auto* box = qobject_cast<const QLineEdit*>(widgetOf(form, row.control));
             QVERIFY(box);
             QCOMPARE(box->geometry(), rect);
             const std::optional<Ink> found = boxInk(*box, &area);
             QVERIFY2(found, qPrintable(writtenName(row.control) + QStringLiteral(": the box does not place its text as its twin does")));
             ink = *found;
         } else if (row.kind == ControlKind::CommandButton) {
-            const auto* button = qobject_cast<const QPushButton*>(form.widget(row.control));
+            const auto* button = qobject_cast<const QPushButton*>(widgetOf(form, row.control));
             QVERIFY(button);
             QCOMPARE(button->geometry(), rect);
             const std::optional<Ink> found = buttonInk(*button, &area);

@@ -9,6 +9,7 @@
 #include "support/session.h"
 #include "ui/accessibility.h"
 #include "ui/spoken.h"
+#include "ui/standins.h"
 #include "windows/windows.h"
 
 #include <QAccessible>
@@ -101,11 +102,11 @@ void tst_Accessibility::everyControlIsNamed()
         const QString stored = fromUtf8(row.text);
         switch (row.kind) {
         case ControlKind::TextBox: {
-            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.widget(row.control));
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
             QVERIFY2(box, qPrintable(id));
             QCOMPARE(box->role(), QAccessible::EditableText);
             // A box that shows nothing is not there for a screen reader either.
-            const QPalette colours = form.widget(row.control)->palette();
+            const QPalette colours = widgetOf(form, row.control)->palette();
             const bool showsText = colours.color(QPalette::Text) != colours.color(QPalette::Base);
             QCOMPARE(window->indexOfChild(box) >= 0, showsText);
             if (!showsText)
@@ -114,12 +115,12 @@ void tst_Accessibility::everyControlIsNamed()
             break;
         }
         case ControlKind::CommandButton: {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.widget(row.control));
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
             QCOMPARE(button->role(), QAccessible::Button);
             // A calculator's button says its caption, then which calculator it runs.
             const QString spoken = button->text(QAccessible::Name);
             QVERIFY2(spoken == stored || spoken.startsWith(stored + QStringLiteral("، ")), qPrintable(spoken));
-            QCOMPARE(static_cast<QPushButton*>(form.widget(row.control))->text(), stored);
+            QCOMPARE(static_cast<QPushButton*>(widgetOf(form, row.control))->text(), stored);
             break;
         }
         case ControlKind::Label: {
@@ -170,31 +171,50 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition_data()
 {
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<QString>("description");
-    // The "did you know" fact told after the drawing; none where the box that
+    // What the reader is told once the window has the focus: the definition,
+    // the drawing and the "did you know" fact; no fact where the box that
     // holds it has the focus, and Orca has said it already.
-    QTest::addColumn<QByteArray>("fact");
+    QTest::addColumn<QString>("opening");
     QTest::newRow("rectangle") << WindowId::Rectangle
                                << QStringLiteral("الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال. "
                                                  "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
                                                  "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.")
-                               << ""_ba;
+                               << QStringLiteral("شكل رباعي أضلاعه المتواجهه متوازية ومتطابقة  وزواياه الأربع قائمة. "
+                                                 "الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                                 "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
+                                                 "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.");
     QTest::newRow("square") << WindowId::Square
                             << QStringLiteral("الشكل أعلاه يمثل مربع، رؤوسه: أَلِف، باء، جيم، دَال. "
                                               "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
                                               "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم.")
-                            << "Text11"_ba;
+                            << QStringLiteral("شكل رباعي زواياه الأربع قوائم وأضلاعه الأربعة متطابقة. "
+                                              "الشكل أعلاه يمثل مربع، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                              "يتقاطع القطران في النقطة ميم. عرضه: أَلِف جيم، باء دَال. "
+                                              "طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم. "
+                                              "هل تعلم؟؟ أن قطرا المربع متعامدان ومتطابقان ومتقاطعان في منتصفيهما");
     QTest::newRow("rhombus") << WindowId::Rhombus
                              << QStringLiteral("الشكل أعلاه يمثل معين، رؤوسه: أَلِف، باء، جيم، دَال. "
                                                "يتقاطع القطران في النقطة ميم. طول القطر الأول: أَلِف دَال. "
                                                "طول القطر الثاني: باء جيم.")
-                             << "Label1"_ba;
+                             << QStringLiteral("شكل رباعي أضلاعه الأربعة متطابقة. "
+                                               "الشكل أعلاه يمثل معين، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                               "يتقاطع القطران في النقطة ميم. طول القطر الأول: أَلِف دَال. "
+                                               "طول القطر الثاني: باء جيم. "
+                                               "هل تعلم؟؟ أن كل ضلعين متواجهين في المعين متوازيان،وكل زوايتين "
+                                               "متقابلتين في المعين متطابقتان ،وأن قطرا المعين متعامدان ومتقاطعان في منتصفيهما");
     // The foot of the height, و, is introduced before the height names it.
     QTest::newRow("parallelogram") << WindowId::Parallelogram
                                    << QStringLiteral("الشكل أعلاه يمثل متوازي أضلاع، رؤوسه: أَلِف، باء، جيم، دَال. "
                                                      "ينزل الإرتفاع من الرأس باء إلى القاعدة في النقطة واو. "
                                                      "الضلع الأصغر: أَلِف جيم، باء دَال. الضلع الأكبر: أَلِف باء، جيم دَال. "
                                                      "الإرتفاع: باء واو. القاعدة: أَلِف باء، جيم دَال.")
-                                   << "Label17"_ba;
+                                   << QStringLiteral("شكل رباعي أضلاعه المتواجهه متوازية. "
+                                                     "الشكل أعلاه يمثل متوازي أضلاع، رؤوسه: أَلِف، باء، جيم، دَال. "
+                                                     "ينزل الإرتفاع من الرأس باء إلى القاعدة في النقطة واو. "
+                                                     "الضلع الأصغر: أَلِف جيم، باء دَال. الضلع الأكبر: أَلِف باء، جيم دَال. "
+                                                     "الإرتفاع: باء واو. القاعدة: أَلِف باء، جيم دَال. "
+                                                     "هل تعلم؟؟ أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة "
+                                                     "والزوايا المتواجهه في متوازي الأضلاع متطابقة");
 }
 
 // The drawing is one graphic, read right after the definition, described in
@@ -203,7 +223,7 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
 {
     QFETCH(WindowId, name);
     QFETCH(QString, description);
-    QFETCH(QByteArray, fact);
+    QFETCH(QString, opening);
     Session s;
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -230,13 +250,7 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
     const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QString told = captionOf(form, "Label12").trimmed() + QStringLiteral(". ") + description;
-    if (!fact.isEmpty()) {
-        const QString factText = form.widget(controlNamed(fact)) ? textOf(form, controlNamed(fact))
-                                                                 : captionOf(form, controlNamed(fact));
-        told += QStringLiteral(" هل تعلم؟؟ ") + factText.simplified();
-    }
-    QCOMPARE(spoken->selectedText(), told);
+    QCOMPARE(spoken->selectedText(), opening);
 }
 
 void tst_Accessibility::figureRows()
@@ -328,7 +342,7 @@ void tst_Accessibility::buttonsAreToldApart()
     Session s;
     ui::Form& form = s.open(name);
     const auto spoken = [&](const char* button) {
-        return QAccessible::queryAccessibleInterface(form.widget(controlNamed(button)))->text(QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(widgetOf(form, controlNamed(button)))->text(QAccessible::Name);
     };
     QCOMPARE(spoken("Command2"), QStringLiteral("موافق، المساحة"));
     QCOMPARE(spoken("Command3"), QStringLiteral("مسح، المساحة"));
@@ -344,7 +358,7 @@ void tst_Accessibility::menuTellsItsDescription()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
-    QWidget* first = menu.widget("Command1");
+    QWidget* first = widgetOf(menu, "Command1");
     QTRY_VERIFY(first->findChild<QLineEdit*>(QStringLiteral("spoken")));
     QCOMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("spoken"))->selectedText(),

@@ -206,12 +206,12 @@ void tst_Interaction::boxReachedByKey()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(box)));
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(box)));
     QVERIFY(edit);
     if (!before.isNull())
         Session::preset(form, controlNamed(box), before);
     edit->setCursorPosition(int(edit->text().size()));
-    form.widget("Command1")->setFocus();
+    widgetOf(form, "Command1")->setFocus();
     edit->setFocus(reason);
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->selectedText(), selected);
@@ -231,7 +231,7 @@ void tst_Interaction::boxAttributesRunOverTheWholeText()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     Session::preset(form, "Text9", u"14"_s);
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form.widget("Text9"))->textInterface();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widgetOf(form, "Text9"))->textInterface();
     QVERIFY(text);
     QCOMPARE(text->characterCount(), 2);
     for (int offset : {0, 1}) {

@@ -89,9 +89,10 @@ void tst_Layouts::builtWindowMatchesRows()
     QWidget* first = nullptr;
     int firstTab = INT_MAX;
     for (const ui::ControlRow& row : form.layout().controls) {
-        QWidget* widget = form.widget(row.control);
+        const bool real = row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton;
+        QWidget* widget = real ? widgetOf(form, row.control) : nullptr;
         const QString stored = fromUtf8(row.text);
-        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton) {
+        if (real) {
             QVERIFY(widget);
             QCOMPARE(widget->geometry(), pixelsOf(row));
             if (row.tab < firstTab) {
@@ -99,7 +100,9 @@ void tst_Layouts::builtWindowMatchesRows()
                 first = widget;
             }
         } else {
-            QVERIFY(!widget);
+            // Drawn, not a widget: no box or button stands for it.
+            const QString drawn = ui::objectNameOf(row.control);
+            QVERIFY(!form.findChild<QLineEdit*>(drawn) && !form.findChild<QPushButton*>(drawn));
         }
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             QCOMPARE(box->text(), stored);

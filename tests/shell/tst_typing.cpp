@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -273,9 +274,14 @@ void tst_Typing::enterElsewhereDoesNothing()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QByteArrayList boxes{"Text4", "Text5", "Text7", "Text8"};
     // Not every window has all four; a box it lacks is skipped.
-    for (const QByteArray& input : boxes)
-        if (auto* edit = qobject_cast<QLineEdit*>(form.widget(controlNamed(input))); edit && !edit->isReadOnly())
+    for (const QByteArray& input : boxes) {
+        const auto& rows = form.layout().controls;
+        const bool has = std::any_of(rows.begin(), rows.end(), [&](const ui::ControlRow& row) {
+            return row.control == controlNamed(input) && row.kind == ui::ControlKind::TextBox;
+        });
+        if (has && !qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(input)))->isReadOnly())
             typeKeys(form, input, u"2"_s);
+    }
     const QStringList before = everyText(form);
 
     QWidget* edit = widgetOf(form, controlNamed(box));

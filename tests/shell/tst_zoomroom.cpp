@@ -97,7 +97,7 @@ int reportMenuAtStart()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    const QSize button = menu.widget(ui::ControlName::parse("Command6"))->size();
+    const QSize button = widgetOf(menu, "Command6")->size();
     std::printf("zoom %d, exit button %dx%d\n", ui::zoomPercent(), button.width(), button.height());
     return 0;
 }
@@ -105,11 +105,13 @@ int reportMenuAtStart()
 // A control's rectangle in the window, where it stands now.
 QRect placeOf(const ui::Form& form, QByteArrayView control)
 {
-    const QWidget* widget = form.widget(controlNamed(control));
-    if (widget)
-        return widget->geometry();
+    const int at = rowIn(form, controlNamed(control));
+    if (at < 0)
+        return {};
+    const ui::ControlRow& row = form.layout().controls[std::size_t(at)];
+    if (row.kind == ui::ControlKind::TextBox || row.kind == ui::ControlKind::CommandButton)
+        return widgetOf(form, row.control)->geometry();
     // A label, which the canvas paints where its row says, from the content's corner.
-    const ui::ControlRow& row = form.layout().controls[std::size_t(form.rowOf(controlNamed(control)))];
     return ui::pixelRect(row, form.scale()).translated(form.scroller().contentOrigin());
 }
 
@@ -162,6 +164,8 @@ private slots:
         Session::settle();
     }
     void zoomedRectangleScrollsAndKeepsItsTitle();
+    void zoomingAnOpenWindowKeepsItsTitle();
+    void tabBringsTheHeadingsBack();
     void nothingScrollsAt100();
     void viewHoldsOnToTheRightEdge_data();
     void viewHoldsOnToTheRightEdge();
@@ -205,12 +209,60 @@ void tst_ZoomRoom::zoomedRectangleScrollsAndKeepsItsTitle()
     QVERIFY(rectangle->scroller().verticalBar()->isVisible());
 
     // Tab reaches the back button, which is then wholly on the screen.
-    QWidget* back = rectangle->widget(ui::ControlName::parse("Command1"));
+    QWidget* back = widgetOf(*rectangle, "Command1");
     QVERIFY(!wholly(*rectangle, back->geometry()));
     for (int press = 0; press < 30 && QApplication::focusWidget() != back; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), back);
     QVERIFY2(wholly(*rectangle, back->geometry()), qPrintable(describe(*rectangle, back->geometry())));
+}
+
+// Zoomed open, a window keeps what was at the top of its view, as a browser
+// does, instead of running after its first focus, the fact box at the
+// bottom: four Ctrl + Plus, pressed as a keyboard does, through the window,
+// show its title, and the same view as the window opened at 200 %.
+void tst_ZoomRoom::zoomingAnOpenWindowKeepsItsTitle()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    QPoint zoomed;
+    {
+        Session s;
+        ui::Form* rectangle = openOnScreen(s, WindowId::Rectangle);
+        QVERIFY(rectangle);
+        QVERIFY(QTest::qWaitForWindowActive(rectangle));
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(rectangle->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(ui::zoomPercent(), 200);
+        const QRect title = placeOf(*rectangle, "Label11");
+        QVERIFY2(wholly(*rectangle, title), qPrintable(describe(*rectangle, title)));
+        zoomed = rectangle->scroller().contentOrigin();
+    }
+    Session::settle();
+    Session s;
+    ui::Form* opened = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(opened->scroller().contentOrigin(), zoomed);
+}
+
+// Scrolling to the focus favours where reading starts: once Tab has visited
+// the back button at the far left, the area's first input box brings the
+// heading "المساحة" back into view with it.
+void tst_ZoomRoom::tabBringsTheHeadingsBack()
+{
+    ui::setZoomPercent(200);
+    Session s;
+    ui::Form* rectangle = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(rectangle));
+    for (const char* to : {"Command1", "Text4"}) {
+        QWidget* control = widgetOf(*rectangle, controlNamed(to));
+        for (int press = 0; press < 30 && QApplication::focusWidget() != control; ++press)
+            QTest::keyClick(rectangle->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+    const QRect heading = placeOf(*rectangle, "Label4(0)");
+    QVERIFY2(wholly(*rectangle, heading), qPrintable(describe(*rectangle, heading)));
 }
 
 void tst_ZoomRoom::nothingScrollsAt100()
@@ -311,7 +363,7 @@ void tst_ZoomRoom::menuShowsItsButtonsWithTheLeastScroll()
     QVERIFY(QTest::qWaitForWindowActive(menu));
     const ui::WindowScroller& scroller = menu->scroller();
     QVERIFY(scroller.horizontalBar()->isVisible());
-    QWidget* first = menu->widget(ui::ControlName::parse("Command1"));
+    QWidget* first = widgetOf(*menu, "Command1");
     QCOMPARE(QApplication::focusWidget(), first);
     QVERIFY2(wholly(*menu, first->geometry()), qPrintable(describe(*menu, first->geometry())));
     const int margin = 200 * 12 / 100;
@@ -328,7 +380,7 @@ void tst_ZoomRoom::clickScrollsIntoView()
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
     const ui::WindowScroller& scroller = form->scroller();
-    QWidget* box = form->widget(ui::ControlName::parse("Text5"));
+    QWidget* box = widgetOf(*form, "Text5");
     QScrollBar* across = scroller.horizontalBar();
     // Scrolled so that the box's right half shows at the view's left edge, its row in view.
     const QPoint inContent = box->pos() - scroller.contentOrigin();
@@ -360,7 +412,7 @@ void tst_ZoomRoom::wheelScrolls()
         QWheelEvent wheel(at, over->mapToGlobal(at), {}, delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
     };
-    QWidget* box = form->widget(ui::ControlName::parse("Text4"));
+    QWidget* box = widgetOf(*form, "Text4");
     turn(box, {0, -120}, Qt::NoModifier);
     QVERIFY(down->value() > 0);
     QCOMPARE(across->value(), 0);
@@ -406,7 +458,7 @@ void tst_ZoomRoom::restoredWindowFitsTheScreen()
     form->scroller().horizontalBar()->setValue(0);
     form->scroller().verticalBar()->setValue(0);
     QVERIFY(wholly(*form, placeOf(*form, "Label11")));
-    QWidget* back = form->widget(ui::ControlName::parse("Command1"));
+    QWidget* back = widgetOf(*form, "Command1");
     back->setFocus();
     QVERIFY2(wholly(*form, back->geometry()), qPrintable(describe(*form, back->geometry())));
 }
@@ -506,7 +558,7 @@ void tst_ZoomRoom::chosenZoomIsWhereTheNextStartBegins()
     {
         Session s;
         ui::Form& rectangle = s.open(WindowId::Rectangle);
-        QTest::keyClick(rectangle.widget(ui::ControlName::parse("Text4")), Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(widgetOf(rectangle, "Text4"), Qt::Key_0, Qt::ControlModifier);
     }
     start = startAgain();
     QVERIFY2(start.ran, qPrintable(start.failure));

@@ -23,7 +23,7 @@ public:
 // What a listening screen reader was told beside a button it pressed.
 QString toldBeside(const ui::Form& form, ui::ControlName button)
 {
-    const auto* spoken = form.widget(button)->findChild<QLineEdit*>(u"spoken"_s);
+    const auto* spoken = widgetOf(form, button)->findChild<QLineEdit*>(u"spoken"_s);
     return spoken ? spoken->selectedText() : QString();
 }
 
@@ -99,9 +99,10 @@ void checkClearing(const WindowWiring& wiring)
     // already and everything after it still shows what it showed. A label
     // sends no signal; its place shows in its neighbours' checks.
     for (qsizetype i = 0; i < emptied.size(); ++i) {
-        auto* box = qobject_cast<QLineEdit*>(form.widget(controlNamed(emptied[i])));
-        if (!box)
+        const int at = rowIn(form, controlNamed(emptied[i]));
+        if (at < 0 || form.layout().controls[std::size_t(at)].kind != ui::ControlKind::TextBox)
             continue;
+        auto* box = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(emptied[i])));
         QObject::connect(box, &QLineEdit::textChanged, box, [&, i] {
             for (qsizetype j = 0; j < emptied.size(); ++j)
                 if ((j <= i) != shown(form, controlNamed(emptied[j])).isEmpty())
@@ -115,9 +116,22 @@ void checkClearing(const WindowWiring& wiring)
     QCOMPARE(faultNames(s.faults), QStringList());
     QStringList expected = before;
     for (const QByteArray& control : emptied)
-        expected[form.rowOf(controlNamed(control))].clear();
+        if (const int at = rowIn(form, controlNamed(control)); at >= 0)
+            expected[at].clear();
     QCOMPARE(everyText(form), expected);
     QCOMPARE(toldBeside(form, clear), u"تم المسح"_s);
+}
+
+void checkNewWindow(const WindowWiring& wiring)
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QString, text);
+
+    Session s;
+    ui::Form& form = s.open(wiring.window);
+    QCOMPARE(shown(form, controlNamed(control)), text);
+    if (!wiring.title.isNull())
+        QCOMPARE(form.windowTitle(), wiring.title);
 }
 
 void checkBackToMenu(const WindowWiring& wiring)
@@ -140,7 +154,7 @@ void checkBackToMenu(const WindowWiring& wiring)
     QVERIFY(!s.window(wiring.window));
     ui::Form* menu = s.window(ui::WindowId::Menu);
     QVERIFY(menu);
-    QCOMPARE(menu->focusWidget(), menu->widget("Command1"));
+    QCOMPARE(menu->focusWidget(), widgetOf(*menu, "Command1"));
     QVERIFY(!s.ended);
 
     s.click(*menu, controlNamed(wiring.menuButton));

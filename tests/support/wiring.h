@@ -38,7 +38,13 @@ struct WindowWiring {
     QList<std::pair<QByteArray, QString>> typed;
     QList<ButtonWiring> buttons;
     QList<ClearWiring> clears;
+    QString title = {};  // its title bar's words, blanks included; null: not checked
 };
+
+// A row per control of a new window (columns "control", a QByteArray, and
+// "text"): the window opened, that control shows the text, and the window
+// its title.
+void checkNewWindow(const WindowWiring& wiring);
 
 // A row per OK button: into a new window, what is typed; the button pressed;
 // what changed, and that nothing else did.

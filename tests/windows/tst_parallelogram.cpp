@@ -20,30 +20,6 @@ const QString kAreaPrefix = u"مساحة متوازي الأضلاع تساوي:
 const QString kSixBlanks = u"      "_s;
 const QString kFactor = u"    2"_s;
 
-struct InitialText {
-    ui::ControlName control;
-    QString text;
-};
-
-// What a new window shows in the controls its handlers read or write.
-const InitialText kInitialTexts[] = {
-    {"Text4", {}},
-    {"Text5", {}},
-    {"Label19", {}},
-    {"Text7", kSixBlanks},
-    {"Text8", {}},
-    {"Text6", {}},
-    {"Text9", {}},
-    {"Text10(0)", kFactor},
-    {"Text10(1)", kFactor},
-};
-
-void verifyNewWindow(const ui::Form& form)
-{
-    for (const auto& [control, text] : kInitialTexts)
-        QCOMPARE(shown(form, control), text);
-}
-
 // Base 2 and height 3 for the area, sides 5 and 7 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Parallelogram,
@@ -65,7 +41,8 @@ const WindowWiring kWiring{
 class tst_Parallelogram : public QObject {
     Q_OBJECT
 private slots:
-    void newWindow();
+    void newWindow_data();
+    void newWindow() { checkNewWindow(kWiring); }
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
@@ -74,14 +51,24 @@ private slots:
     void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };
 
-void tst_Parallelogram::newWindow()
+void tst_Parallelogram::newWindow_data()
 {
-    Session s;
-    ui::Form& form = s.open(WindowId::Parallelogram);
-    verifyNewWindow(form);
-    QCOMPARE(shown(form, "Label17"),
-        u"أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة والزوايا المتواجهه في متوازي"
-        u"                                               الأضلاع متطابقة     "_s);
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("base (area)") << "Text4"_ba << QString();
+    QTest::newRow("height (area)") << "Text5"_ba << QString();
+    QTest::newRow("area result") << "Label19"_ba << QString();
+    QTest::newRow("longer side six blanks") << "Text7"_ba << kSixBlanks;
+    QTest::newRow("shorter side (perimeter)") << "Text8"_ba << QString();
+    QTest::newRow("sum") << "Text6"_ba << QString();
+    QTest::newRow("perimeter") << "Text9"_ba << QString();
+    QTest::newRow("constant 0") << "Text10(0)"_ba << kFactor;
+    QTest::newRow("constant 1") << "Text10(1)"_ba << kFactor;
+    QTest::newRow("did you know")
+        << "Label17"_ba
+        << u"أن الأضلاع المتواجهه في متوازي الأضلاع متطابقة والزوايا المتواجهه في متوازي"
+           u"                                               الأضلاع متطابقة     "_s;
 }
 
 // The read-only factor box holds the lowest tab index, so it starts with the focus;

@@ -35,6 +35,7 @@ const WindowWiring kWiring{
         {"area", "Command3", {"Text4", "Text5", "Label19"}},
         {"perimeter", "Command5", {"Text7", "Text8", "Text6", "Text9"}},
     },
+    .title = u" المستطيل     "_s,
 };
 
 }  // namespace
@@ -43,7 +44,7 @@ class tst_Rectangle : public QObject {
     Q_OBJECT
 private slots:
     void newWindow_data();
-    void newWindow();
+    void newWindow() { checkNewWindow(kWiring); }
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
@@ -71,17 +72,6 @@ void tst_Rectangle::newWindow_data()
     QTest::newRow("factor label") << "Label15"_ba << u"2"_s;
     QTest::newRow("note") << "Text11"_ba << kNote;
     QTest::newRow("fact: diagonals") << "Text3"_ba << u"                    أ د       ،    ب ج"_s;
-}
-
-void tst_Rectangle::newWindow()
-{
-    QFETCH(QByteArray, control);
-    QFETCH(QString, text);
-
-    Session s;
-    ui::Form& form = s.open(WindowId::Rectangle);
-    QCOMPARE(shown(form, controlNamed(control)), text);
-    QCOMPARE(form.windowTitle(), u" المستطيل     "_s);
 }
 
 // The note box holds tab index 0, so it takes the focus even though it is

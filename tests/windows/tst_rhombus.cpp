@@ -41,7 +41,7 @@ class tst_Rhombus : public QObject {
     Q_OBJECT
 private slots:
     void newWindow_data();
-    void newWindow();
+    void newWindow() { checkNewWindow(kWiring); }
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
@@ -64,18 +64,8 @@ void tst_Rhombus::newWindow_data()
     QTest::newRow("Text10(0) constant") << "Text10(0)"_ba << u"4"_s;
     QTest::newRow("Text13 hidden two") << "Text13"_ba << u"2"_s;
     QTest::newRow("Text1 first diagonal") << "Text1"_ba << u"                            أ  د           "_s;
+    QTest::newRow("Label18 empty") << "Label18"_ba << QString();
     QTest::newRow("Text2 second diagonal") << "Text2"_ba << u"                           ب   ج        "_s;
-}
-
-void tst_Rhombus::newWindow()
-{
-    QFETCH(QByteArray, control);
-    QFETCH(QString, text);
-
-    Session s;
-    ui::Form& form = s.open(WindowId::Rhombus);
-    QCOMPARE(shown(form, controlNamed(control)), text);
-    QCOMPARE(captionOf(form, "Label18"), QString());
 }
 
 // The read-only perimeter result has tab index 0; the Tab key reaches the area

@@ -19,39 +19,6 @@ namespace {
 const QString kAreaPrefix = u"مساحةالمربع تساوي:"_s;
 const QString kSixBlanks = u"      "_s;
 
-// A result line as the area label must show it.
-QString areaLine(QStringView number)
-{
-    return kAreaPrefix + number.toString();
-}
-
-// The menu's square button is the user's way in.
-ui::Form& openFromMenu(Session& s)
-{
-    ui::Form& menu = s.open(WindowId::Menu);
-    s.click(menu, "Command2");
-    Session::settle();
-    ui::Form* square = s.window(WindowId::Square);
-    if (!square)
-        qFatal("the square button did not open the square window");
-    return *square;
-}
-
-// What a freshly built window must show.
-void verifyNewWindow(Session& s, ui::Form& form)
-{
-    QCOMPARE(form.windowTitle(), u"المربع"_s);
-    QCOMPARE(textOf(form, "Text4"), QString());
-    QCOMPARE(textOf(form, "Text5"), QString());
-    QCOMPARE(textOf(form, "Text6"), QString());
-    QCOMPARE(captionOf(form, "Label19"), QString());
-    QCOMPARE(textOf(form, "Text7"), kSixBlanks);
-    QCOMPARE(textOf(form, "Text8"), u"4"_s);
-    // The fact box with tab index 7 comes before every other box and button.
-    QCOMPARE(form.focusWidget(), widgetOf(form, "Text1"));
-    QCOMPARE(faultNames(s.faults), QStringList());
-}
-
 // Sides 2 and 3 for the area, 5 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Square,
@@ -59,13 +26,14 @@ const WindowWiring kWiring{
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}},
     .buttons = {
         // Shown as stored, without the space; told with it, so that a voice says two words.
-        {"area: side x side", "Command2", {"Label19"}, {areaLine(u" 6")}, u"مساحة المربع تساوي: 6"_s},
+        {"area: side x side", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, u"مساحة المربع تساوي: 6"_s},
         {"perimeter: side x 4", "Command4", {"Text6"}, {u"20"_s}, u"المحيط: الناتج يساوي 20"_s},
     },
     .clears = {
         {"area", "Command3", {"Label19", "Text4", "Text5"}},
         {"perimeter", "Command5", {"Text6", "Text7"}},
     },
+    .title = u"المربع"_s,
 };
 
 }  // namespace
@@ -73,7 +41,9 @@ const WindowWiring kWiring{
 class tst_Square : public QObject {
     Q_OBJECT
 private slots:
-    void newWindow();
+    void newWindow_data();
+    void newWindow() { checkNewWindow(kWiring); }
+    void openedFromTheMenu();
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
@@ -82,13 +52,33 @@ private slots:
     void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };
 
-void tst_Square::newWindow()
+void tst_Square::newWindow_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("side (area)") << "Text4"_ba << QString();
+    QTest::newRow("side again (area)") << "Text5"_ba << QString();
+    QTest::newRow("perimeter") << "Text6"_ba << QString();
+    QTest::newRow("area result") << "Label19"_ba << QString();
+    QTest::newRow("side six blanks") << "Text7"_ba << kSixBlanks;
+    QTest::newRow("constant 4") << "Text8"_ba << u"4"_s;
+}
+
+// The menu's square button is the user's way in: it unloads the menu and
+// shows the window maximized, with no fault. The fact box with tab index 7
+// comes before every other box and button.
+void tst_Square::openedFromTheMenu()
 {
     Session s;
-    ui::Form& form = openFromMenu(s);
+    s.click(s.open(WindowId::Menu), "Command2");
+    Session::settle();
+    ui::Form* form = s.window(WindowId::Square);
+    QVERIFY(form);
     QVERIFY(!s.window(WindowId::Menu));
-    QVERIFY(form.windowState() & Qt::WindowMaximized);
-    verifyNewWindow(s, form);
+    QVERIFY(form->windowState() & Qt::WindowMaximized);
+    QCOMPARE(form->focusWidget(), widgetOf(*form, "Text1"));
+    QCOMPARE(faultNames(s.faults), QStringList());
 }
 
 // Tab indexes 7..25 without the labels; the side boxes go Text5 before Text4.

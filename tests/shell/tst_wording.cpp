@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The sentences a screen reader is told, from what the windows show: each
+// row gives the captions and texts as a window shows them, blanks and signs
+// included, and the sentence a listening pupil hears, written out whole.
+
+#include "ui/wording.h"
+
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ui::DrawingWords)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class tst_Wording : public QObject {
+    Q_OBJECT
+private slots:
+    void drawingIsToldLetterByLetter_data();
+    void drawingIsToldLetterByLetter();
+    void figureOpensWithDefinitionDrawingAndFact_data();
+    void figureOpensWithDefinitionDrawingAndFact();
+    void windowOpensWithItsDescription_data();
+    void windowOpensWithItsDescription();
+    void valueIsToldWithItsName_data();
+    void valueIsToldWithItsName();
+};
+
+void tst_Wording::drawingIsToldLetterByLetter_data()
+{
+    QTest::addColumn<ui::DrawingWords>("drawing");
+    QTest::addColumn<QString>("told");
+    // Captions as the rectangle window draws them: padded, with a stretched
+    // "جـ", a leading "=" on a word and blanks around the "،" between sides.
+    QTest::newRow("rectangle") << ui::DrawingWords{
+        .shows = u"  الشكل أعلاه يمثل مستطيل "_s,
+        .vertices = {u"أ"_s, u" ب"_s, u"جـ"_s, u"د "_s},
+        .points = {{u"يتقاطع القطران في"_s, u"م"_s}},
+        .facts = {{u"= عرضه"_s, u"أجـ     ،    ب د"_s}, {u"طوله"_s, u"أب ، جـ د"_s}, {u"قطراه "_s, u"أد ، ب جـ"_s}},
+    } << u"الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال. يتقاطع القطران في النقطة ميم. "
+         "عرضه: أَلِف جيم، باء دَال. طوله: أَلِف باء، جيم دَال. قطراه: أَلِف دَال، باء جيم."_s;
+    // A point that is no vertex is introduced before the sides that name it;
+    // a word of two words keeps one blank between them.
+    QTest::newRow("parallelogram's foot") << ui::DrawingWords{
+        .shows = u"الشكل أعلاه يمثل متوازي أضلاع"_s,
+        .vertices = {u"أ"_s, u"ب"_s, u"ج"_s, u"د"_s},
+        .points = {{u"ينزل الإرتفاع من الرأس باء إلى القاعدة في"_s, u"و"_s}},
+        .facts = {{u"الضلع   الأصغر"_s, u"أج،بد"_s}, {u"الإرتفاع"_s, u"ب و"_s}},
+    } << u"الشكل أعلاه يمثل متوازي أضلاع، رؤوسه: أَلِف، باء، جيم، دَال. "
+         "ينزل الإرتفاع من الرأس باء إلى القاعدة في النقطة واو. الضلع الأصغر: أَلِف جيم، باء دَال. الإرتفاع: باء واو."_s;
+    // A sign that is no letter is said as it is; an empty fact box lists no side.
+    QTest::newRow("no points, an empty box") << ui::DrawingWords{
+        .shows = u"الشكل"_s,
+        .vertices = {u"أ"_s, u"X"_s},
+        .points = {},
+        .facts = {{u"طوله"_s, u""_s}},
+    } << u"الشكل، رؤوسه: أَلِف، X. طوله: ."_s;
+}
+
+void tst_Wording::drawingIsToldLetterByLetter()
+{
+    QFETCH(ui::DrawingWords, drawing);
+    QFETCH(QString, told);
+    QCOMPARE(ui::describeDrawing(drawing), told);
+}
+
+void tst_Wording::figureOpensWithDefinitionDrawingAndFact_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<std::optional<QString>>("fact");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("with the fact, on one line")
+        << u" المستطيل هو شكل رباعي "_s << u"الرسم."_s << std::optional(u"  قطرا المستطيل\n متساويان "_s)
+        << u"المستطيل هو شكل رباعي. الرسم. هل تعلم؟؟ قطرا المستطيل متساويان"_s;
+    QTest::newRow("the focus said the fact") << u"المربع"_s << u"الرسم."_s << std::optional<QString>()
+                                             << u"المربع. الرسم."_s;
+    QTest::newRow("an empty fact") << u"المعين"_s << u"الرسم."_s << std::optional(QString())
+                                   << u"المعين. الرسم. هل تعلم؟؟ "_s;
+}
+
+void tst_Wording::figureOpensWithDefinitionDrawingAndFact()
+{
+    QFETCH(QString, definition);
+    QFETCH(QString, drawing);
+    QFETCH(std::optional<QString>, fact);
+    QFETCH(QString, told);
+    QCOMPARE(ui::figureOpening(definition, drawing, fact), told);
+}
+
+void tst_Wording::windowOpensWithItsDescription_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("broken over lines") << u"  برنامج Zelvani\n  وحساب   أطوال أضلاعها "_s
+                                       << u"برنامج Zelvani وحساب أطوال أضلاعها"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void tst_Wording::windowOpensWithItsDescription()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, told);
+    QCOMPARE(ui::windowOpening(description), told);
+}
+
+void tst_Wording::valueIsToldWithItsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a result") << u"الناتج"_s << u"14"_s << u"الناتج يساوي 14"_s;
+    QTest::newRow("blanks around the value") << u"المساحة"_s << u"  7.25 "_s << u"المساحة يساوي 7.25"_s;
+    QTest::newRow("a signed result") << u"الناتج"_s << u"-3"_s << u"الناتج يساوي -3"_s;
+    QTest::newRow("nothing shown") << u"الناتج"_s << u""_s << u"الناتج يساوي "_s;
+}
+
+void tst_Wording::valueIsToldWithItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, told);
+    QCOMPARE(ui::spokenValue(name, value), told);
+}
+
+QTEST_APPLESS_MAIN(tst_Wording)
+#include "tst_wording.moc"
