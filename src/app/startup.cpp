@@ -3,6 +3,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
+#include "ui/hearagain.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void prepareApplication()
     ui::installFontSubstitutes();
     ui::installAccessibility();
     ui::installZoomKeys();
+    ui::installHearAgainKeys();
     // The zoom chosen in an earlier run, before the first window is built at it.
     ui::restoreZoom();
 }

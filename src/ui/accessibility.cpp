@@ -130,7 +130,7 @@ LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent)
     // Nor does it need paint events: a window has dozens of these, and each
     // would be sent an empty paint on every show.
     setUpdatesEnabled(false);
-    setAccessibleName(caption);
+    setAccessibleName(spokenNumbers(caption));
 }
 
 DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)
@@ -145,7 +145,7 @@ DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)
 
 void LabelStandIn::setCaption(const QString& caption)
 {
-    setAccessibleName(caption);  // Qt announces the name change itself
+    setAccessibleName(spokenNumbers(caption));  // Qt announces the name change itself
 }
 
 WindowPresentation::WindowPresentation(QWidget& window, const Contents& contents, Scale scale)
@@ -157,6 +157,9 @@ WindowPresentation::WindowPresentation(QWidget& window, const Contents& contents
         for (std::size_t i = 0; i < contents.rows.size(); ++i)
             if (contents.rows[i].control == spoken.control && contents.widgets[i])
                 contents.widgets[i]->setAccessibleName(fromUtf8(spoken.name));
+    if (contents.drawing)
+        for (const DrawingFacts::Fact& fact : contents.drawing->facts)
+            tellByLetterNames(contents.widgets[std::size_t(fact.sides.row)]);
     // What a sighted pupil sees first is offered to one who listens when the window is first activated.
     if (contents.drawing || contents.description)
         window.installEventFilter(this);
@@ -246,6 +249,8 @@ void WindowPresentation::announce(const QString& text)
 
 void WindowPresentation::clickEnded(QWidget* button)
 {
+    if (!m_announcement.isEmpty())
+        m_lastTold = m_announcement;
     tellScreenReader(button, m_announcement);
     m_announcement.clear();
 }
@@ -280,10 +285,10 @@ QString WindowPresentation::drawingDescription() const
     return sentences.join(QStringLiteral(". ")) + QChar(u'.');
 }
 
-QString WindowPresentation::openingWords() const
+QString WindowPresentation::openingWords(bool whole) const
 {
     if (const LabelControl* description = m_contents.description)
-        return m_contents.captions[std::size_t(description->row)].simplified();
+        return m_contents.captions[std::size_t(description->row)].simplified() + fromUtf8(m_contents.toldAfterDescription);
     const DrawingFacts* drawing = m_contents.drawing;
     if (!drawing)
         return {};
@@ -292,7 +297,7 @@ QString WindowPresentation::openingWords() const
     // the focus has said it already.
     const std::size_t factRow = std::size_t(drawing->didYouKnow.row);
     const auto* factBox = static_cast<const QLineEdit*>(m_contents.widgets[factRow]);
-    if (factBox && factBox == m_window.focusWidget())
+    if (factBox && factBox == m_window.focusWidget() && !whole)
         return words;
     const QString fact = factBox ? factBox->text() : m_contents.captions[factRow];
     return words + QStringLiteral(" هل تعلم؟؟ ") + fact.simplified();
@@ -337,6 +342,7 @@ void tellScreenReader(QWidget* focus, const QString& text)
     if (!focus || text.isEmpty() || !screenReaderOn())
         return;
     auto* spoken = focus->findChild<QLineEdit*>(QStringLiteral("spoken"), Qt::FindDirectChildrenOnly);
+    const QString said = spokenNumbers(text);
     if (!spoken || spoken->text().size() > 4000) {
         delete spoken;
         spoken = new QLineEdit(focus);
@@ -350,7 +356,7 @@ void tellScreenReader(QWidget* focus, const QString& text)
     // reader told that selected text went would say so.
     const auto start = int(spoken->text().size());
     spoken->setCursorPosition(start);
-    const QString added = start == 0 ? text : QLatin1Char(' ') + text;
+    const QString added = start == 0 ? said : QLatin1Char(' ') + said;
     spoken->insert(added);
     // A reader speaks inserted text it holds to be selected.
     spoken->setSelection(start, int(added.size()));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/box.h"
 
+#include "ui/spoken.h"
+
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +16,8 @@
 
 namespace ui {
 namespace {
+
+constexpr char kToldByLetterNames[] = "toldByLetterNames";
 
 bool onlyBlanks(const QString& text)
 {
@@ -59,7 +63,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? spokenTextOf(*edit()) : QAccessibleWidget::text(kind);
     }
     void setText(QAccessible::Text kind, const QString& text) override
     {
@@ -83,12 +87,12 @@ public:
     void selection(int index, int* start, int* end) const override
     {
         *start = *end = 0;
-        if (index == 0 && edit()->hasSelectedText()) {
+        if (index == 0 && selectionTold()) {
             *start = edit()->selectionStart();
             *end = edit()->selectionEnd();
         }
     }
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return selectionTold() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override
     {
@@ -100,11 +104,11 @@ public:
         if (index == 0)
             edit()->setSelection(start, end - start);
     }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int cursorPosition() const override { return std::min(edit()->cursorPosition(), characterCount()); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
     QString text(int start, int end) const override
     {
-        return start < 0 || end < start ? QString() : edit()->text().mid(start, end - start);
+        return start < 0 || end < start ? QString() : spokenTextOf(*edit()).mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
@@ -118,7 +122,7 @@ public:
     {
         return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
     }
-    int characterCount() const override { return int(edit()->text().size()); }
+    int characterCount() const override { return int(spokenTextOf(*edit()).size()); }
     QRect characterRect(int offset) const override
     {
         // Where the line edit lays its text out: in its contents less the
@@ -170,6 +174,13 @@ public:
         if (!edit()->isReadOnly())
             edit()->setText(edit()->text().replace(start, end - start, text));
     }
+
+private:
+    bool selectionTold() const
+    {
+        const auto* box = qobject_cast<const Box*>(edit());
+        return box ? box->selectionTold() : edit()->hasSelectedText();
+    }
 };
 
 }  // namespace
@@ -178,6 +189,16 @@ QAccessibleInterface* accessibleBox(QWidget* box)
 {
     auto* edit = qobject_cast<QLineEdit*>(box);
     return edit ? new BoxAccessible(edit) : nullptr;
+}
+
+void tellByLetterNames(QWidget* box)
+{
+    box->setProperty(kToldByLetterNames, true);
+}
+
+QString spokenTextOf(const QLineEdit& box)
+{
+    return box.property(kToldByLetterNames).toBool() ? sidesByLetterNames(box.text()) : spokenNumbers(box.text());
 }
 
 Box::Box(bool rightToLeft, QWidget* parent)
@@ -194,6 +215,10 @@ Box::Box(bool rightToLeft, QWidget* parent)
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
         if (drawsOwnCaret())
             restartCaret();
+    });
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (!m_inFocusIn)
+            m_selectedByFocus = false;
     });
 }
 
@@ -225,7 +250,10 @@ void Box::focusInEvent(QFocusEvent* event)
         QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&unselected);
     } else {
+        m_inFocusIn = true;
         QLineEdit::focusInEvent(event);
+        m_inFocusIn = false;
+        m_selectedByFocus = byKey && hasSelectedText();
     }
     if (drawsOwnCaret())
         restartCaret();

@@ -51,6 +51,8 @@ struct FormDefinition {
     // The words drawn in the window's picture, for a window with no control:
     // a screen reader finds the picture focused, named by them.
     std::string_view pictureWords = {};  // UTF-8
+    // What a screen reader is told after the description: the program's own words. UTF-8.
+    std::string_view toldAfterDescription = {};
     // Escape closes the window as its title bar does.
     bool closesOnEscape = false;
 };
@@ -97,6 +99,16 @@ public:
     void announce(const QString& text);
     // A box's spoken name with the number it shows, for announcing.
     QString spokenText(BoxControl box) const;
+    // A failure report over the window told these words.
+    void faultReported(const QString& words);
+
+    // Has a screen reader told again, beside `focus`, what the window said
+    // when it opened (its title first) or the last thing its clicks told.
+    enum class HeardAgain {
+        Window,
+        Last,
+    };
+    void hearAgain(HeardAgain what, QWidget* focus);
 
     // The live widget of a text box or button, for tests.
     QWidget* widget(ControlName control) const;
