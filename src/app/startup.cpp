@@ -3,7 +3,9 @@
 
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
+#include "ui/form.h"
 #include "ui/hearagain.h"
+#include "ui/readerwatch.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -40,6 +42,12 @@ void prepareApplication()
     ui::installAccessibility();
     ui::installZoomKeys();
     ui::installHearAgainKeys();
+    // A reader started while the program runs hears the active window's words,
+    // as one that ran before it did when the window opened.
+    ui::watchForScreenReaderStart([] {
+        if (auto* form = qobject_cast<ui::Form*>(QApplication::activeWindow()))
+            form->hearAgain(ui::Form::HeardAgain::Window, form->focusWidget() ? form->focusWidget() : form);
+    });
     // The zoom chosen in an earlier run, before the first window is built at it.
     ui::restoreZoom();
 }
