@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -52,6 +53,12 @@ private:
 
 void watchForScreenReaderStart(std::function<void()> started)
 {
+    // Only where Qt itself reaches the accessibility bus: offscreen, as in
+    // the unit tests, it never does, and the session bus there may be the
+    // user's own.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+        return;
     static ReaderWatch* watch = new ReaderWatch(std::move(started));  // lives as long as the program
     Q_UNUSED(watch);
 }

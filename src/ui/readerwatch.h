@@ -12,7 +12,8 @@
 namespace ui {
 
 // Runs `started` each time a screen reader has started listening. Where the
-// platform has no accessibility bus (or no D-Bus), never. Once, at start-up.
+// platform has no accessibility bus (no D-Bus, or Qt's offscreen platform),
+// never. Once, at start-up, after the application is made.
 void watchForScreenReaderStart(std::function<void()> started);
 
 }  // namespace ui
