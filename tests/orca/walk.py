@@ -267,6 +267,12 @@ def figure_session(speech, figure, with_fault):
         key("F2")
         said = speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u and figure["fact"] in u, STEP * 5)
         step(f"{figure['title']}: F2 told the window's words again: {said!r}")
+        # Told once, beside the same control as the result just before:
+        # neither the result again nor a word of selection.
+        time.sleep(STEP)
+        for utterance in speech.since_mark():
+            if "selected" in utterance or figure["perimeter_said"] in utterance or (utterance != said and figure["fact"] in utterance):
+                raise WalkFailure(f"after F2 Orca said {utterance!r}")
 
     press(speech, PERIMETER_CLEAR, "تم المسح")
     step(f"{figure['title']}: the clear confirmed")
