@@ -45,6 +45,7 @@ void prepareApplication()
     // A reader started while the program runs hears the active window's words,
     // as one that ran before it did when the window opened.
     ui::watchForScreenReaderStart([] {
+        ui::screenReaderStartedListening();
         if (auto* form = qobject_cast<ui::Form*>(QApplication::activeWindow()))
             form->hearAgain(ui::Form::HeardAgain::Window, form->focusWidget() ? form->focusWidget() : form);
     });

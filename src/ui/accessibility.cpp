@@ -97,6 +97,8 @@ private:
 };
 
 ScreenReaderWatch* g_watch = nullptr;  // never deleted: Qt may report a change while it shuts down
+// What a screen reader was last told in, which it holds for the focus until the focus moves.
+QPointer<QLineEdit> g_lastTold;
 
 bool wantsStandIn(const ControlRow& row)
 {
@@ -350,10 +352,9 @@ void tellScreenReader(QWidget* focus, const QString& text)
     // spoke from until the focus moves, or a child of that: so the next
     // telling before the focus moves goes into a child of the last. They stay
     // until their control goes, a few hundred bytes each.
-    static QPointer<QLineEdit> lastTold;
-    static const auto focusMoves = QObject::connect(qApp, &QApplication::focusChanged, [] { lastTold = nullptr; });
+    static const auto focusMoves = QObject::connect(qApp, &QApplication::focusChanged, [] { g_lastTold = nullptr; });
     Q_UNUSED(focusMoves);
-    QWidget* parent = lastTold && focus->isAncestorOf(lastTold) ? lastTold.data() : focus;
+    QWidget* parent = g_lastTold && focus->isAncestorOf(g_lastTold) ? g_lastTold.data() : focus;
     for (QLineEdit* earlier : focus->findChildren<QLineEdit*>(QStringLiteral("spoken")))
         earlier->setObjectName(QStringLiteral("spokenEarlier"));
     auto* spoken = new QLineEdit(parent);
@@ -366,7 +367,12 @@ void tellScreenReader(QWidget* focus, const QString& text)
     spoken->insert(said);
     // A reader speaks inserted text it holds to be selected.
     spoken->setSelection(0, int(said.size()));
-    lastTold = spoken;
+    g_lastTold = spoken;
+}
+
+void screenReaderStartedListening()
+{
+    g_lastTold = nullptr;
 }
 
 bool screenReaderOn()

@@ -394,6 +394,10 @@ def main():
         # the keys that tell things again, as it does when it opens.
         said = speech.wait("the menu's description", lambda u: MENU_DESCRIPTION in u and HEAR_AGAIN_KEYS in u)
         step(f"the menu's description heard with Orca started after the program: {said!r}")
+        time.sleep(STEP)
+        for utterance in speech.since_mark():
+            if "selected" in utterance:
+                raise WalkFailure(f"after the menu's description Orca said {utterance!r}")
 
         # The menu was open before Orca: a key press shows that Orca finds it.
         speech.set_mark()
