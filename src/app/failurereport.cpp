@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/failurereport.h"
 
+#include "ui/spoken.h"
+
+#include <QLabel>
 #include <QMessageBox>
 
 namespace app {
@@ -29,6 +32,12 @@ void showFailureReport(ui::Form* where, numeric::FaultKind kind)
     box->setLayoutDirection(Qt::RightToLeft);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
+    // Its number heard with its decimal sign; and the window keeps what it was
+    // told, to tell it again.
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setAccessibleName(ui::spokenNumbers(text->text()));
+    if (where)
+        where->faultReported(failureTitle() + QStringLiteral(". ") + box->text());
     box->open();
 }
 

@@ -2,7 +2,11 @@
 #include "app/startup.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/appearance.h"
+#include "ui/atspiwatch.h"
+#include "ui/form.h"
+#include "ui/hearagain.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -39,6 +43,14 @@ void prepareApplication()
     ui::installFontSubstitutes();
     ui::installAccessibility();
     ui::installZoomKeys();
+    ui::installHearAgainKeys();
+    // A reader started while the program runs hears the active window's words,
+    // as one that ran before it did when the window opened.
+    ui::watchForScreenReaderStart([] {
+        ui::screenReaderStartedListening();
+        if (auto* form = qobject_cast<ui::Form*>(QApplication::activeWindow()))
+            form->hearAgain(ui::Form::HeardAgain::Window, form->focusWidget() ? form->focusWidget() : form);
+    });
     // The zoom chosen in an earlier run, before the first window is built at it.
     ui::restoreZoom();
 }

@@ -2,36 +2,55 @@
 #include "ui/announcer.h"
 
 #include "ui/screenreaderwatch.h"
+#include "ui/spoken.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 #include <limits>
 
 namespace ui {
+namespace {
+
+// What a screen reader was last told in, which it holds for the focus until the focus moves.
+QPointer<QLineEdit> g_lastTold;
+
+}  // namespace
 
 void tellScreenReader(QWidget* focus, const QString& text)
 {
     if (!focus || text.isEmpty() || !screenReaderOn())
         return;
-    auto* spoken = focus->findChild<QLineEdit*>(QStringLiteral("spoken"), Qt::FindDirectChildrenOnly);
-    if (!spoken || spoken->text().size() > 4000) {
-        delete spoken;
-        spoken = new QLineEdit(focus);
-        spoken->setObjectName(QStringLiteral("spoken"));
-        spoken->setReadOnly(true);
-        spoken->setFocusPolicy(Qt::NoFocus);
-        spoken->setMaxLength(std::numeric_limits<int>::max());
-        spoken->hide();
-    }
-    // Added at the end rather than put in place of what was said before: a
-    // reader told that selected text went would say so.
-    const auto start = int(spoken->text().size());
-    spoken->setCursorPosition(start);
-    const QString added = start == 0 ? text : QLatin1Char(' ') + text;
-    spoken->insert(added);
+    // A new text object for every telling: Orca 43, told that the selected
+    // text of one changed, says what went and "unselected", the new text and
+    // "selected", and the new text once more at the next key. It speaks text
+    // inserted where it holds the focus to be, which is the object it last
+    // spoke from until the focus moves, or a child of that: so the next
+    // telling before the focus moves goes into a child of the last. They stay
+    // until their control goes, a few hundred bytes each.
+    static const auto focusMoves = QObject::connect(qApp, &QApplication::focusChanged, [] { g_lastTold = nullptr; });
+    Q_UNUSED(focusMoves);
+    QWidget* parent = g_lastTold && focus->isAncestorOf(g_lastTold) ? g_lastTold.data() : focus;
+    for (QLineEdit* earlier : focus->findChildren<QLineEdit*>(QStringLiteral("spoken")))
+        earlier->setObjectName(QStringLiteral("spokenEarlier"));
+    auto* spoken = new QLineEdit(parent);
+    spoken->setObjectName(QStringLiteral("spoken"));
+    spoken->setReadOnly(true);
+    spoken->setFocusPolicy(Qt::NoFocus);
+    spoken->setMaxLength(std::numeric_limits<int>::max());
+    spoken->hide();
+    const QString said = spokenNumbers(text);
+    spoken->insert(said);
     // A reader speaks inserted text it holds to be selected.
-    spoken->setSelection(start, int(added.size()));
+    spoken->setSelection(0, int(said.size()));
+    g_lastTold = spoken;
+}
+
+void screenReaderStartedListening()
+{
+    g_lastTold = nullptr;
 }
 
 }  // namespace ui

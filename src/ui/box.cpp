@@ -48,6 +48,10 @@ Box::Box(bool rightToLeft, QWidget* parent)
         if (drawsOwnCaret())
             restartCaret();
     });
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (!m_inFocusIn)
+            m_selectedByFocus = false;
+    });
 }
 
 bool Box::drawsOwnCaret() const
@@ -78,7 +82,10 @@ void Box::focusInEvent(QFocusEvent* event)
         QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&unselected);
     } else {
+        m_inFocusIn = true;
         QLineEdit::focusInEvent(event);
+        m_inFocusIn = false;
+        m_selectedByFocus = byKey && hasSelectedText();
     }
     if (drawsOwnCaret())
         restartCaret();

@@ -10,7 +10,8 @@
 // when the focus comes to it (there is nothing to type over), and a box that
 // holds only blanks selects nothing either but gives them up to the first
 // character typed, as the selection did. A box with a value selects it, so
-// that typing replaces it as a sighted pupil expects.
+// that typing replaces it as a sighted pupil expects; that selection is kept
+// from screen readers, which then say the value once, as of any other box.
 
 #include <QBasicTimer>
 #include <QLineEdit>
@@ -24,6 +25,9 @@ public:
 
     // Whether a read-only box's own caret is on the screen now.
     bool caretShown() const { return m_caretShown; }
+    // Whether a screen reader is told of the selection: of any but the one
+    // the focus made, which Orca 43 would say as the value again, cut.
+    bool selectionTold() const { return hasSelectedText() && !m_selectedByFocus; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +44,8 @@ private:
     QBasicTimer m_blink;
     bool m_caretShown = false;
     bool m_blanksGiveWay = false;  // reached by a key while it held only blanks
+    bool m_selectedByFocus = false;  // the selection is the whole value, as the focus came by a key
+    bool m_inFocusIn = false;
 };
 
 }  // namespace ui

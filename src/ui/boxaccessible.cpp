@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/boxaccessible.h"
 
+#include "ui/box.h"
+#include "ui/spoken.h"
+
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QStyle>
@@ -11,6 +14,8 @@
 
 namespace ui {
 namespace {
+
+constexpr char kToldByLetterNames[] = "toldByLetterNames";
 
 // Qt's line edit interface, rewritten on the line edit's public calls, since
 // Qt's own cannot be subclassed.
@@ -34,7 +39,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? spokenTextOf(*edit()) : QAccessibleWidget::text(kind);
     }
     void setText(QAccessible::Text kind, const QString& text) override
     {
@@ -58,12 +63,12 @@ public:
     void selection(int index, int* start, int* end) const override
     {
         *start = *end = 0;
-        if (index == 0 && edit()->hasSelectedText()) {
+        if (index == 0 && selectionTold()) {
             *start = edit()->selectionStart();
             *end = edit()->selectionEnd();
         }
     }
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return selectionTold() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override
     {
@@ -75,11 +80,11 @@ public:
         if (index == 0)
             edit()->setSelection(start, end - start);
     }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int cursorPosition() const override { return std::min(edit()->cursorPosition(), characterCount()); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
     QString text(int start, int end) const override
     {
-        return start < 0 || end < start ? QString() : edit()->text().mid(start, end - start);
+        return start < 0 || end < start ? QString() : spokenTextOf(*edit()).mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
@@ -93,7 +98,7 @@ public:
     {
         return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
     }
-    int characterCount() const override { return int(edit()->text().size()); }
+    int characterCount() const override { return int(spokenTextOf(*edit()).size()); }
     QRect characterRect(int offset) const override
     {
         // Where the line edit lays its text out: in its contents less the
@@ -145,6 +150,13 @@ public:
         if (!edit()->isReadOnly())
             edit()->setText(edit()->text().replace(start, end - start, text));
     }
+
+private:
+    bool selectionTold() const
+    {
+        const auto* box = qobject_cast<const Box*>(edit());
+        return box ? box->selectionTold() : edit()->hasSelectedText();
+    }
 };
 
 }  // namespace
@@ -153,6 +165,16 @@ QAccessibleInterface* accessibleBox(QWidget* box)
 {
     auto* edit = qobject_cast<QLineEdit*>(box);
     return edit ? new BoxAccessible(edit) : nullptr;
+}
+
+void tellByLetterNames(QWidget* box)
+{
+    box->setProperty(kToldByLetterNames, true);
+}
+
+QString spokenTextOf(const QLineEdit& box)
+{
+    return box.property(kToldByLetterNames).toBool() ? sidesByLetterNames(box.text()) : spokenNumbers(box.text());
 }
 
 }  // namespace ui

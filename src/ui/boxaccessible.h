@@ -5,12 +5,25 @@
 // edit an empty run at every offset, from which Orca 43 takes the text to end
 // one character early: "14" was read as "1".
 
+//
+// What it reads is the box's text with its decimal signs heard (ui/spoken.h),
+// or for a box of the drawing's sides, the letters' names; the box shows its
+// text as it stands.
+
 class QAccessibleInterface;
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace ui {
 
 // The interface of a box (a QLineEdit), or nullptr for any other widget.
 QAccessibleInterface* accessibleBox(QWidget* box);
+
+// Has a screen reader told a box's vertex letters by the letters' names, as
+// the drawing is.
+void tellByLetterNames(QWidget* box);
+// What a screen reader reads of a box.
+QString spokenTextOf(const QLineEdit& box);
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 #include "ui/form.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/button.h"
@@ -143,7 +144,7 @@ void Form::build(const FormDefinition& definition)
     m_canvas->relayout(m_scale);
     m_presentation = std::make_unique<WindowPresentation>(*this,
         WindowPresentation::Contents{rows, m_captions, m_widgets, definition.spokenNames, definition.drawing,
-            definition.description, definition.pictureWords},
+            definition.description, definition.pictureWords, definition.toldAfterDescription},
         m_scale);
     // Every child stands where its row says; the scroll, where the window needs one, comes now.
     m_scroller->resized();
@@ -391,6 +392,28 @@ void Form::announce(const QString& text)
 QString Form::spokenText(BoxControl box) const
 {
     return spokenValue(m_widgets[rowOf(box, ControlKind::TextBox)]->accessibleName(), text(box));
+}
+
+void Form::faultReported(const QString& words)
+{
+    m_presentation->toldElsewhere(words);
+}
+
+void Form::hearAgain(HeardAgain what, QWidget* focus)
+{
+    QString words;
+    if (what == HeardAgain::Window) {
+        // The about window says nothing of its own: its focused picture is named by its words.
+        QString opening = m_presentation->openingWords(true);
+        if (opening.isEmpty() && focusWidget())
+            opening = focusWidget()->accessibleName();
+        words = windowTitle().trimmed() + QStringLiteral(". ") + opening;
+    } else {
+        words = m_presentation->lastTold();
+        if (words.isEmpty())
+            words = QStringLiteral("لا نتيجة بعد");  // "no result yet": a key that says nothing seems lost
+    }
+    tellScreenReader(focus, words);
 }
 
 void Form::resizeEvent(QResizeEvent*)

@@ -54,6 +54,16 @@ public:
     void announce(const QString& text);
     // A box's spoken name with the number it shows, for announcing.
     QString spokenText(BoxControl box) const;
+    // A failure report over the window told these words.
+    void faultReported(const QString& words);
+
+    // Has a screen reader told again, beside `focus`, what the window said
+    // when it opened (its title first) or the last thing its clicks told.
+    enum class HeardAgain {
+        Window,
+        Last,
+    };
+    void hearAgain(HeardAgain what, QWidget* focus);
 
     // The live widget of a text box or button, for tests.
     QWidget* widget(ControlName control) const;

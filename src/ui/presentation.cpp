@@ -2,6 +2,7 @@
 #include "ui/presentation.h"
 
 #include "ui/announcer.h"
+#include "ui/boxaccessible.h"
 #include "ui/screenreaderwatch.h"
 #include "ui/standins.h"
 #include "ui/texts.h"
@@ -33,6 +34,9 @@ WindowPresentation::WindowPresentation(QWidget& window, const Contents& contents
         for (std::size_t i = 0; i < contents.rows.size(); ++i)
             if (contents.rows[i].control == spoken.control && contents.widgets[i])
                 contents.widgets[i]->setAccessibleName(fromUtf8(spoken.name));
+    if (contents.drawing)
+        for (const DrawingFacts::Fact& fact : contents.drawing->facts)
+            tellByLetterNames(contents.widgets[std::size_t(fact.sides.row)]);
     // What a sighted pupil sees first is offered to one who listens when the window is first activated.
     if (contents.drawing || contents.description)
         window.installEventFilter(this);
@@ -122,6 +126,8 @@ void WindowPresentation::announce(const QString& text)
 
 void WindowPresentation::clickEnded(QWidget* button)
 {
+    if (!m_announcement.isEmpty())
+        m_lastTold = m_announcement;
     tellScreenReader(button, m_announcement);
     m_announcement.clear();
 }
@@ -152,10 +158,10 @@ QString WindowPresentation::drawingDescription() const
     return describeDrawing(words);
 }
 
-QString WindowPresentation::openingWords() const
+QString WindowPresentation::openingWords(bool whole) const
 {
     if (const LabelControl* description = m_contents.description)
-        return windowOpening(captionOf(*description));
+        return windowOpening(captionOf(*description)) + fromUtf8(m_contents.toldAfterDescription);
     const DrawingFacts* drawing = m_contents.drawing;
     if (!drawing)
         return {};
@@ -166,7 +172,7 @@ QString WindowPresentation::openingWords() const
     std::optional<QString> fact;
     if (!factBox)
         fact = m_contents.captions[factRow];
-    else if (factBox != m_window.focusWidget())
+    else if (factBox != m_window.focusWidget() || whole)
         fact = factBox->text();
     return figureOpening(captionOf(drawing->definition), drawingDescription(), fact);
 }

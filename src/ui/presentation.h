@@ -39,6 +39,7 @@ public:
         const DrawingFacts* drawing = nullptr;
         const LabelControl* description = nullptr;  // told after the window's title
         std::string_view pictureWords = {};  // UTF-8; a window without controls is its picture
+        std::string_view toldAfterDescription = {};  // UTF-8, the program's own words after the description
     };
 
     // The window is built: its boxes get their spoken names, and its labels
@@ -63,6 +64,15 @@ public:
     // The drawing told in words; empty where the window has no drawing.
     QString drawingDescription() const;
 
+    // Heard again on a key (ui/hearagain.h). What a screen reader is told once
+    // the window first has the focus: `whole` with the fact a focused fact
+    // box has said already.
+    QString openingWords(bool whole = false) const;
+    // The last thing the window's clicks told: a result, a clear or a fault.
+    const QString& lastTold() const { return m_lastTold; }
+    // A fault report told it, beside the window.
+    void toldElsewhere(const QString& text) { m_lastTold = text; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,8 +80,6 @@ private:
     QRect drawingArea(Scale scale) const;
     QString captionOf(LabelControl label) const;
     QString textOf(BoxControl box) const;
-    // What a screen reader is told once the window first has the focus.
-    QString openingWords() const;
 
     QWidget& m_window;
     Contents m_contents;
@@ -80,6 +88,7 @@ private:
     QWidget* m_pictureStandIn = nullptr;
     bool m_drawingTold = false;  // to a screen reader, once the window first had the focus
     QString m_announcement;  // of the running click
+    QString m_lastTold;
 };
 
 }  // namespace ui

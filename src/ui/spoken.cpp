@@ -71,4 +71,24 @@ QString letterNames(QStringView letters)
     return names.join(QLatin1Char(' '));
 }
 
+QString sidesByLetterNames(QStringView sides)
+{
+    QStringList named;
+    for (const QStringView side : sides.split(QChar(u'،'), Qt::SkipEmptyParts))
+        if (!side.trimmed().isEmpty())
+            named << letterNames(side);
+    return named.join(QStringLiteral("، "));
+}
+
+QString spokenNumbers(QStringView text)
+{
+    QString spoken = text.toString();
+    for (qsizetype i = 1; i + 1 < spoken.size(); ++i) {
+        const QChar sign = spoken[i];
+        if ((sign == QChar(u'٫') || sign == QChar(u',')) && spoken[i - 1].isDigit() && spoken[i + 1].isDigit())
+            spoken[i] = QChar(u'.');
+    }
+    return spoken;
+}
+
 }  // namespace ui

@@ -21,4 +21,14 @@ QString letterName(QChar letter);
 // other character is kept as it is.
 QString letterNames(QStringView letters);
 
+// A fact box's list of sides, "أجـ     ،    ب د", as the sides' letter names
+// between commas: "أَلِف جيم، باء دَال".
+QString sidesByLetterNames(QStringView sides);
+
+// A text with every decimal sign between two digits made the period, the one
+// sign espeak-ng's Arabic voice reads as "fāṣila": it says nothing for the
+// Arabic "٫" or a comma there, and "6٫5" and "6,5" are heard as "six five".
+// One character for one, so that offsets into the text still hold.
+QString spokenNumbers(QStringView text);
+
 }  // namespace ui

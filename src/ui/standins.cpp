@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/standins.h"
 
+#include "ui/spoken.h"
+
 #include <QEvent>
 
 namespace ui {
@@ -38,12 +40,12 @@ LabelStandIn::LabelStandIn(const QString& caption, QWidget* parent)
     : QWidget(parent)
 {
     unseen(*this, Qt::NoFocus);
-    setAccessibleName(caption);
+    setAccessibleName(spokenNumbers(caption));
 }
 
 void LabelStandIn::setCaption(const QString& caption)
 {
-    setAccessibleName(caption);  // Qt announces the name change itself
+    setAccessibleName(spokenNumbers(caption));  // Qt announces the name change itself
 }
 
 DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)

@@ -66,6 +66,8 @@ struct FormDefinition {
     // The words drawn in the window's picture, for a window with no control:
     // a screen reader finds the picture focused, named by them.
     std::string_view pictureWords = {};  // UTF-8
+    // What a screen reader is told after the description: the program's own words. UTF-8.
+    std::string_view toldAfterDescription = {};
     // Escape closes the window as its title bar does.
     bool closesOnEscape = false;
 };

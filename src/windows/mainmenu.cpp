@@ -4,6 +4,8 @@
 
 #include "windows/windows.h"
 
+#include "ui/hearagain.h"
+
 namespace windows {
 namespace {
 
@@ -73,6 +75,7 @@ constexpr ui::LabelControl kDescription = ui::labelIn(kControls, "Label2");
 constexpr ui::FormDefinition kDefinition = [] {
     ui::FormDefinition definition = ui::defineForm(kLayout, kClicks);
     definition.description = &kDescription;
+    definition.toldAfterDescription = ui::kHearAgainKeysTold;
     return definition;
 }();
 

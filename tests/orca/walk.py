@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """A blind pupil's session with Orca: the program started first and the
-screen reader switched on after it, as a teacher does with Super + Alt + S;
-every figure window opened from the menu by keyboard, both calculators used,
-a result reached again by Shift + Tab, a clear, a fault, and back; then the
-about window, heard and closed with Escape.
+screen reader switched on after it, as a teacher does with Super + Alt + S,
+and the menu's description heard then; every figure window opened from the
+menu by keyboard, both calculators used, a result and a typed value reached
+again by Shift + Tab and heard once, the window's words and the last result
+heard again on F2 and F3, a clear, a fault, and back; then the about window,
+heard and closed with Escape.
 
 Orca runs with speech on but no speech server, so it writes every utterance
 to its debug log as "SPEECH OUTPUT: '...'" and says nothing aloud; each step
@@ -29,6 +31,8 @@ PERIMETER_OK = "موافق، المحيط push button"
 PERIMETER_CLEAR = "مسح، المحيط push button"
 BACK = "رجوع إلى القائمة الرئيسية push button"
 MENU_DESCRIPTION = "Zelvani وحساب أطوال"
+HEAR_AGAIN_KEYS = "يعيد المفتاح F2"
+NO_RESULT_YET = "لا نتيجة بعد"
 ABOUT_CREDITS = "إعداد: فريق Zelvani"
 # An utterance may run over several lines of the log, each further one
 # indented to line up with the first.
@@ -46,6 +50,7 @@ FIGURES = [
         "perimeter": [("المحيط: الطول text", "5"), ("المحيط: العرض text", "2")],
         "perimeter_said": "المحيط: الطول زائد العرض يساوي 7، المحيط: الناتج يساوي 14",
         "result": ("المحيط: الناتج read only text.", "14"),
+        "typed": ("المساحة: العرض text.", "4"),
         "drawing": "الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال",
         "fact": "أن قطرا المستطيل متطابقان ومتقاطعان في منتصفيهما",
     },
@@ -208,9 +213,9 @@ def press(speech, button, expected):
 
 
 def heard_whole(speech, name, value):
-    """Reaches a result box by Shift + Tab and checks that Orca says its value
-    whole after its name, with nothing after it that cuts it short: Orca told
-    of a selection while the focus moves ends on the value less its last
+    """Reaches a box by Shift + Tab and checks that Orca says its value whole
+    after its name, once, with nothing after it that cuts it short: Orca told
+    of a selection while the focus moves says the value again, less its last
     character ("14" as "1 selected")."""
     tab_to(speech, name, backwards=True)
     said_name = speech.wait(f"the name {name!r}", lambda u: u.strip() == name)
@@ -220,7 +225,7 @@ def heard_whole(speech, name, value):
     after = after[after.index(said) + 1:]
     for utterance in after:
         digits = re.sub(r"\D", "", utterance)
-        if "selected" in utterance or (digits and digits != value):
+        if "selected" in utterance or (digits and digits != value) or utterance.strip().rstrip(".") == value:
             raise WalkFailure(f"after {value!r} Orca said {utterance!r}")
     return said
 
@@ -250,6 +255,24 @@ def figure_session(speech, figure, with_fault):
     step(f"{figure['title']}: both results spoken, each by its own OK")
     said = heard_whole(speech, *figure["result"])
     step(f"{figure['title']}: the result reached by Shift + Tab, said whole as {said!r}")
+    if "typed" in figure:
+        said = heard_whole(speech, *figure["typed"])
+        step(f"{figure['title']}: a typed value reached by Shift + Tab, said once as {said!r}")
+        # Keys have cut the opening words and the result: F3 and F2 tell them again.
+        speech.set_mark()
+        key("F3")
+        said = speech.wait_for(figure["perimeter_said"], STEP * 5)
+        step(f"{figure['title']}: F3 told the last result again: {said!r}")
+        speech.set_mark()
+        key("F2")
+        said = speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u and figure["fact"] in u, STEP * 5)
+        step(f"{figure['title']}: F2 told the window's words again: {said!r}")
+        # Told once, beside the same control as the result just before:
+        # neither the result again nor a word of selection.
+        time.sleep(STEP)
+        for utterance in speech.since_mark():
+            if "selected" in utterance or figure["perimeter_said"] in utterance or (utterance != said and figure["fact"] in utterance):
+                raise WalkFailure(f"after F2 Orca said {utterance!r}")
 
     press(speech, PERIMETER_CLEAR, "تم المسح")
     step(f"{figure['title']}: the clear confirmed")
@@ -273,6 +296,10 @@ def figure_session(speech, figure, with_fault):
         key("Return")
         speech.wait(f"the {figure['title']!r} window again",
                     lambda u: u.strip().endswith("frame.") and figure["title"] in u)
+        speech.set_mark()
+        key("F3")
+        said = speech.wait_for("عدم تطابق النوع", STEP * 5)
+        step(f"{figure['title']}: F3 told the fault again: {said!r}")
 
     tab_to(speech, BACK, backwards=True)
     speech.set_mark()
@@ -363,6 +390,14 @@ def main():
         speech = Speech(log)
         speech.wait_for("Screen reader on")
         step("Orca is listening")
+        # The menu was open before Orca: it says what the program is for, and
+        # the keys that tell things again, as it does when it opens.
+        said = speech.wait("the menu's description", lambda u: MENU_DESCRIPTION in u and HEAR_AGAIN_KEYS in u)
+        step(f"the menu's description heard with Orca started after the program: {said!r}")
+        time.sleep(STEP)
+        for utterance in speech.since_mark():
+            if "selected" in utterance:
+                raise WalkFailure(f"after the menu's description Orca said {utterance!r}")
 
         # The menu was open before Orca: a key press shows that Orca finds it.
         speech.set_mark()

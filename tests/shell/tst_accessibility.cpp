@@ -5,9 +5,12 @@
 // report as an alert, and the keyboard alone enough to work.
 
 #include "app/failurereport.h"
+#include "app/startup.h"
 #include "support/controls.h"
 #include "support/session.h"
 #include "ui/accessibility.h"
+#include "ui/box.h"
+#include "ui/hearagain.h"
 #include "ui/spoken.h"
 #include "ui/standins.h"
 #include "windows/windows.h"
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using ui::ControlKind;
@@ -48,6 +52,23 @@ QStringList readOut(ui::Form& form)
     return lines;
 }
 
+// What espeak-ng's Arabic voice makes of a text, as phonemes without sound.
+QString espeakSounds(const QString& text)
+{
+    QProcess espeak;
+    espeak.start(u"espeak-ng"_s, {u"-v"_s, u"ar"_s, u"-x"_s, u"-q"_s, text});
+    if (!espeak.waitForFinished(30000) || espeak.exitCode() != 0)
+        return u"espeak-ng -v ar did not run: it is among the test packages in scripts/common.sh"_s;
+    return QString::fromUtf8(espeak.readAllStandardOutput());
+}
+
+// The words told beside a widget, as selected text it has just received.
+QString toldBeside(const QWidget* widget)
+{
+    const auto* spoken = widget ? widget->findChild<QLineEdit*>(QStringLiteral("spoken")) : nullptr;
+    return spoken ? spoken->selectedText() : QString();
+}
+
 }  // namespace
 
 class tst_Accessibility : public QObject {
@@ -58,6 +79,7 @@ private slots:
     void init()
     {
         ui::installAccessibility();
+        ui::installHearAgainKeys();
         QAccessible::setActive(true);
     }
     void windows_data();
@@ -80,6 +102,12 @@ private slots:
     void clicksAreToldToTheReader_data();
     void clicksAreToldToTheReader();
     void failureReportIsAnAlert();
+    void decimalSignIsHeard_data();
+    void decimalSignIsHeard();
+    void factBoxesAreToldByLetterNames_data() { figureRows(); }
+    void factBoxesAreToldByLetterNames();
+    void keysTellAgain();
+    void valueReachedByTabIsHeardOnce();
     void spaceOnFocusedButtonClicks();
 };
 
@@ -362,7 +390,8 @@ void tst_Accessibility::menuTellsItsDescription()
     QTRY_VERIFY(first->findChild<QLineEdit*>(QStringLiteral("spoken")));
     QCOMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("spoken"))->selectedText(),
-        QStringLiteral("برنامج Zelvani وحساب أطوال أضلاعها ومساحتها ومحيطها"));
+        QStringLiteral("برنامج Zelvani وحساب أطوال أضلاعها ومساحتها ومحيطها") + QString::fromUtf8(ui::kHearAgainKeysTold));
+    QVERIFY(toldBeside(first).contains(u"F2"_s) && toldBeside(first).contains(u"F3"_s));
 }
 
 // The about window has no control: its picture takes the focus, named by the
@@ -473,6 +502,174 @@ void tst_Accessibility::spaceOnFocusedButtonClicks()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the square button
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(s.window(WindowId::Square));
+}
+
+void tst_Accessibility::decimalSignIsHeard_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("sum");  // as the sum box shows 6.5 there
+    QTest::newRow("C") << QLocale::c() << u"6.5"_s;
+    QTest::newRow("de_DE") << QLocale(u"de_DE"_s) << u"6,5"_s;
+    QTest::newRow("ar_EG") << QLocale(u"ar_EG"_s) << u"6٫5"_s;
+}
+
+// espeak-ng's Arabic voice says nothing for "٫" or a comma between digits:
+// every number a screen reader is given, told after a click or read from a
+// box or a label, reaches it with the period, which the voice says as
+// "fāṣila"; the screen shows the number as written.
+void tst_Accessibility::decimalSignIsHeard()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, sum);
+    Session s(app::numberFormatOf(locale));
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    s.type(form, "Text7", u"6.5"_s);
+    s.type(form, "Text8", u"0"_s);
+    s.type(form, "Text4", u"2.5"_s);
+    s.type(form, "Text5", u"1"_s);
+    QWidget* perimeterOk = widgetOf(form, "Command4");
+    perimeterOk->setFocus();
+    QTest::keyClick(perimeterOk, Qt::Key_Space);
+    QCOMPARE(textOf(form, "Text6"), sum);
+    const QString told = toldBeside(perimeterOk);
+    QVERIFY2(told.startsWith(u"المحيط: الطول زائد العرض يساوي 6.5،"_s), qPrintable(told));
+    s.click(form, "Command2");
+    QCOMPARE(captionOf(form, "Label19"), u"مساحة المستطيل تساوي: 2.5"_s);
+
+    const auto boxReads = [&] {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widgetOf(form, "Text6"));
+        QAccessibleTextInterface* text = box->textInterface();
+        // Read as Orca reads it, through the text, which agrees with the value.
+        const QString read = text->text(0, text->characterCount());
+        return read == box->text(QAccessible::Value) ? read : u"value and text differ: "_s + read;
+    };
+    const auto labelReads = [&] {
+        return QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(u"Label19"_s))->text(QAccessible::Name);
+    };
+    QStringList heard{told, boxReads(), labelReads()};
+    // Each form in the box and the label, whichever the locale.
+    for (const QString& number : {u"6٫5"_s, u"6,5"_s, u"2.5"_s}) {
+        Session::preset(form, "Text6", number);
+        Session::preset(form, "Label19", u"مساحة المستطيل تساوي: "_s + number);
+        heard << boxReads() << labelReads();
+        QCOMPARE(textOf(form, "Text6"), number);  // shown as written
+    }
+    for (const QString& text : heard) {
+        QString sounds = espeakSounds(text);
+        sounds.remove(QRegularExpression(u"[',]"_s));
+        QVERIFY2(sounds.contains(u"fa:s[il"_s), qPrintable(text + u" was heard as "_s + sounds));
+    }
+}
+
+// A fact box's vertex letters are told by the letters' names, as the
+// drawing's are, since a voice reads "أب" as "father"; the box shows them as stored.
+void tst_Accessibility::factBoxesAreToldByLetterNames()
+{
+    QFETCH(WindowId, name);
+    Session s;
+    ui::Form& form = s.open(name);
+    QString drawn;  // the letters of the drawing's corners and points
+    for (const ui::ControlRow& row : form.layout().controls) {
+        const QString caption = fromUtf8(row.text).trimmed();
+        if (row.kind == ControlKind::Label && caption.size() == 1 && !ui::letterName(caption.front()).isEmpty())
+            drawn += caption;
+    }
+    int factBoxes = 0;
+    for (const ui::ControlRow& row : form.layout().controls) {
+        const QString stored = fromUtf8(row.text);
+        const bool listsSides = row.kind == ControlKind::TextBox && row.look.readOnly && !stored.trimmed().isEmpty()
+            && std::all_of(stored.begin(), stored.end(),
+                [&](QChar c) { return drawn.contains(c) || c.isSpace() || c == u'،' || c == u'ـ'; });
+        if (!listsSides)
+            continue;
+        ++factBoxes;
+        auto* box = static_cast<QLineEdit*>(form.widget(row.control));
+        QCOMPARE(box->text(), stored);
+        const QString spoken = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value);
+        QStringList letters;
+        for (QChar c : stored)
+            if (drawn.contains(c))
+                letters << ui::letterName(c);
+        QStringList names = spoken.split(QRegularExpression(u"[\\s،]+"_s), Qt::SkipEmptyParts);
+        QCOMPARE(names, letters);
+        QCOMPARE(spoken.count(u"، "_s), stored.count(u'،'));  // the sides stay apart
+    }
+    QVERIFY(factBoxes >= 2);
+}
+
+// F2 tells again what the window said when it opened, with its title; F3
+// the last thing a click told: a result, a clear or a fault. Either works
+// whichever control has the focus, and types nothing.
+void tst_Accessibility::keysTellAgain()
+{
+    Session s;
+    s.nav.setReporter(&app::showFailureReport);
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWindow* window = form.windowHandle();
+    QTRY_VERIFY(!toldBeside(form.focusWidget()).isEmpty());  // the opening words, first
+    QLineEdit* length = static_cast<QLineEdit*>(widgetOf(form, "Text4"));
+    length->setFocus();
+    QTest::keyClick(window, ui::kHearLastAgain);
+    QVERIFY2(toldBeside(length).endsWith(u"لا نتيجة بعد"_s), qPrintable(toldBeside(length)));  // perhaps after the opening words
+
+    QTest::keyClick(window, Qt::Key_5);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_3);
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString result = u"مساحة المستطيل تساوي: 15"_s;
+    QWidget* width = widgetOf(form, "Text5");
+    QCOMPARE(toldBeside(width), result);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QWidget* elsewhere = QApplication::focusWidget();
+    QVERIFY(elsewhere != width);
+    QTest::keyClick(window, ui::kHearLastAgain);
+    QCOMPARE(toldBeside(elsewhere), result);
+
+    QTest::keyClick(window, ui::kHearWindowAgain);
+    const QString again = toldBeside(elsewhere).trimmed();
+    QVERIFY2(again.startsWith(u"المستطيل. "_s + captionOf(form, "Label12").trimmed() + u". الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف"_s),
+        qPrintable(again));
+    QVERIFY2(again.endsWith(u"هل تعلم؟؟ "_s + textOf(form, "Text11").simplified()), qPrintable(again));
+    QCOMPARE(textOf(form, "Text4"), u"5"_s);
+    QCOMPARE(textOf(form, "Text5"), u"3"_s);
+
+    // A fault, heard again from the report and from the window after it.
+    s.type(form, "Text8", u"abc"_s);
+    s.click(form, "Command4");
+    auto* report = form.findChild<QMessageBox*>();
+    QVERIFY(report);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == report);
+    QTest::keyClick(report->windowHandle(), ui::kHearLastAgain);
+    QVERIFY2(toldBeside(QApplication::focusWidget()).contains(u"عدم تطابق النوع"_s), qPrintable(toldBeside(QApplication::focusWidget())));
+    report->close();
+    Session::settle();
+}
+
+// Reached by Tab, a box with a value selects it, so that typing replaces it,
+// but a screen reader is not told of that selection: Orca 43 would say the
+// value again, cut by a character, and "selected". A selection the pupil
+// makes is told.
+void tst_Accessibility::valueReachedByTabIsHeardOnce()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    s.type(form, "Text5", u"14"_s);
+    QWindow* window = form.windowHandle();
+    widgetOf(form, "Text4")->setFocus();
+    QTest::keyClick(window, Qt::Key_Tab);
+    auto* width = static_cast<QLineEdit*>(widgetOf(form, "Text5"));
+    QCOMPARE(QApplication::focusWidget(), width);
+    QVERIFY(width->hasSelectedText());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(width)->textInterface();
+    QCOMPARE(text->selectionCount(), 0);
+    QTest::keyClick(window, Qt::Key_7);
+    QCOMPARE(width->text(), u"7"_s);
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(text->selectionCount(), 1);
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -49,10 +49,17 @@ void typeAll(ui::Form& form, const QByteArrayList& typed)
         typeKeys(form, typed[i], QString::fromUtf8(typed[i + 1]));
 }
 
+// The text object a listening screen reader was last told in beside a
+// control; each telling has one of its own, and only the last is "spoken".
+QLineEdit* lastTelling(QWidget* widget)
+{
+    return widget->findChild<QLineEdit*>(u"spoken"_s);
+}
+
 // What a listening screen reader was last told beside a control.
 QString toldBeside(QWidget* widget)
 {
-    const auto* spoken = widget->findChild<QLineEdit*>(u"spoken"_s, Qt::FindDirectChildrenOnly);
+    const auto* spoken = lastTelling(widget);
     return spoken ? spoken->selectedText() : QString();
 }
 
@@ -239,14 +246,15 @@ void tst_Typing::enterRunsItsCalculator()
 
     // Each press computes and tells again; held down, Enter repeats, and the
     // repeats add nothing.
+    const QLineEdit* first = lastTelling(edit);
     QTest::keyEvent(QTest::Press, edit, Qt::Key_Return, Qt::NoModifier);
-    QCOMPARE(toldBeside(edit), u" "_s + toldByOk);
-    auto* spoken = edit->findChild<QLineEdit*>(u"spoken"_s, Qt::FindDirectChildrenOnly);
-    QVERIFY(spoken);
-    const QString toldSoFar = spoken->text();
+    QLineEdit* again = lastTelling(edit);
+    QVERIFY(again && again != first);
+    QCOMPARE(again->selectedText(), toldByOk);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep=*/true);
     QApplication::sendEvent(edit, &repeat);
-    QCOMPARE(spoken->text(), toldSoFar);
+    QCOMPARE(lastTelling(edit), again);
+    QCOMPARE(again->text(), toldByOk);
 }
 
 void tst_Typing::enterElsewhereDoesNothing_data()
