@@ -28,8 +28,7 @@ struct WindowLayout;
 QRect captionRect(const QRect& labelRect, const Appearance& look, Scale scale);
 // A caption laid out as the canvas paints it, its first line at the top of a
 // caption rectangle that wide, for a device of the window's dpi, at the
-// window's scale. Shared with the tests, so that what they measure is what the
-// pupil sees.
+// window's scale.
 std::shared_ptr<QTextLayout> layOutCaption(const QString& caption, const Appearance& look, int width,
     const QPaintDevice* device, Scale scale);
 

@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -253,8 +254,10 @@ struct Renders {
     QImage filled, empty;
 };
 
-// A label drawn alone on a window of the same size, with a caption and without.
-Renders renderAlone(Session& s, const ui::Form& window, const ControlRow& row, const QString& caption)
+// A label drawn alone on a window of the same size, with a caption and
+// without, each time taken from that window by take.
+Renders labelAlone(Session& s, const ui::Form& window, const ControlRow& row, const QString& caption,
+    const std::function<QImage(ui::Form&)>& take)
 {
     const ControlRow only[] = {row};
     ui::WindowLayout layout = window.layout();
@@ -265,10 +268,27 @@ Renders renderAlone(Session& s, const ui::Form& window, const ControlRow& row, c
     alone.resize(window.size());
     const ui::LabelControl label{{row.control, 0}};
     alone.setCaption(label, caption);
-    Renders renders{render(alone), {}};
+    Renders renders{take(alone), {}};
     alone.setCaption(label, QString());
-    renders.empty = render(alone);
+    renders.empty = take(alone);
     return renders;
+}
+
+// The whole window.
+Renders renderAlone(Session& s, const ui::Form& window, const ControlRow& row, const QString& caption)
+{
+    return labelAlone(s, window, row, caption, [](ui::Form& alone) { return render(alone); });
+}
+
+// A rectangle of the window's drawn layer, as the layer paints it. Taken from
+// the layer itself, so that a window zoomed beyond its room and scrolled still
+// has the rows' coordinates.
+Renders captionAlone(Session& s, const ui::Form& window, const ControlRow& row, const QString& caption,
+    const QRect& area)
+{
+    return labelAlone(s, window, row, caption, [&](ui::Form& alone) {
+        return alone.findChild<QWidget*>(QStringLiteral("canvas"))->grab(area).toImage();
+    });
 }
 
 void saveForInspection(const QImage& image, const QString& name)
@@ -409,11 +429,70 @@ Ink inkBetween(const QImage& with, const QImage& without, QPoint at)
     return ink;
 }
 
-// A caption's ink: laid out by the canvas's own code, drawn unclipped with a
-// line's height of room all round, so that whatever the label cuts off shows.
-Ink labelInk(const ui::Form& form, const ControlRow& row, const QString& caption, const QRect& textRect)
+// Large letters are filled as outlines, and where two joined letters overlap
+// the order of filling moves an edge pixel's shade a little; a caption laid
+// out elsewhere moves whole letters.
+bool sameShade(QRgb a, QRgb b)
 {
-    const auto layout = ui::layOutCaption(caption, row.look, textRect.width(), &form, form.scale());
+    constexpr int kShades = 32;
+    return std::abs(qRed(a) - qRed(b)) <= kShades && std::abs(qGreen(a) - qGreen(b)) <= kShades
+        && std::abs(qBlue(a) - qBlue(b)) <= kShades;
+}
+
+// A caption laid out from what a pupil sees of a label, not by the canvas's
+// code, so that a fault there shows as a difference: the row's face at the
+// window's scale, broken at blanks to the caption's width, every line set
+// flush to the side the row names whatever the text's direction, or centred.
+std::unique_ptr<QTextLayout> modelCaption(const ui::Form& form, const ControlRow& row, const QString& caption, int width)
+{
+    auto layout = std::make_unique<QTextLayout>(caption, ui::fontOf(row.look.font, form.scale()), &form);
+    Qt::Alignment side = Qt::AlignHCenter;
+    if (row.look.alignment == ui::Alignment::Right)
+        side = Qt::AlignRight | Qt::AlignAbsolute;
+    else if (row.look.alignment == ui::Alignment::Left)
+        side = Qt::AlignLeft | Qt::AlignAbsolute;
+    QTextOption option(side);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    qreal top = 0;
+    while (true) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout->endLayout();
+    return layout;
+}
+
+// A caption's ink: laid out by the model above, drawn unclipped with a line's
+// height of room all round, so that whatever the label cuts off shows. Whether
+// the model is what the canvas paints is checked on a label drawn alone:
+// inside the caption's rectangle its pixels must be the model's, drawn in the
+// label's colour over what the label shows without a caption. Empty if not.
+std::optional<Ink> labelInk(Session& s, const ui::Form& form, const ControlRow& row, const QString& caption,
+    const QRect& textRect)
+{
+    const auto layout = modelCaption(form, row, caption, textRect.width());
+    const Renders alone = captionAlone(s, form, row, caption, textRect);
+    QImage model = alone.empty;
+    {
+        QPainter painter(&model);
+        painter.setClipRect(model.rect());
+        painter.setPen(ui::colourOf(row.look.text, ui::SystemColour::ButtonText));
+        layout->draw(&painter, QPointF(0, 0));
+    }
+    const QImage painted = alone.filled.convertToFormat(QImage::Format_RGB32);
+    model.convertTo(QImage::Format_RGB32);
+    for (int y = 0; y < model.height(); ++y)
+        for (int x = 0; x < model.width(); ++x)
+            if (!sameShade(model.pixel(x, y), painted.pixel(x, y)))
+                return std::nullopt;
+
     const int room = QFontMetrics(ui::fontOf(row.look.font, form.scale()), &form).height();
     const QSize size(textRect.width() + 2 * room,
         std::max(textRect.height(), int(std::ceil(layout->boundingRect().bottom()))) + 2 * room);
@@ -759,7 +838,9 @@ void tst_Geometry::textInkStaysInSight()
             if (caption.isEmpty())
                 continue;
             area = ui::captionRect(rect, row.look, form.scale());
-            ink = labelInk(form, row, caption, area);
+            const std::optional<Ink> found = labelInk(s, form, row, caption, area);
+            QVERIFY2(found, qPrintable(writtenName(row.control) + QStringLiteral(": the label does not lay out its caption as its model does")));
+            ink = *found;
         } else if (row.kind == ControlKind::TextBox) {
             const auto* box = qobject_cast<const QLineEdit*>(widgetOf(form, row.control));
             QVERIFY(box);
@@ -834,7 +915,12 @@ void tst_Geometry::lettersStayClearOfTheWindowEdges()
         if (row.kind != ControlKind::Label || caption.trimmed().isEmpty())
             continue;
         const QRect area = ui::captionRect(ui::pixelRect(row, form.scale()), row.look, form.scale());
-        const QRect bounds = labelInk(form, row, caption, area).bounds();
+        const std::optional<Ink> ink = labelInk(s, form, row, caption, area);
+        if (!ink) {
+            faults << QStringLiteral("%1: not laid out as its model").arg(writtenName(row.control));
+            continue;
+        }
+        const QRect bounds = ink->bounds();
         if (bounds.left() < 1 || bounds.top() < 1)
             faults << QStringLiteral("%1: ink from x %2, y %3").arg(writtenName(row.control)).arg(bounds.left()).arg(bounds.top());
     }
@@ -884,12 +970,16 @@ void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin()
     const int row = rowIn(form, "Label19");
     const ControlRow& label = form.layout().controls[std::size_t(row)];
     const QRect area = ui::captionRect(ui::pixelRect(label, form.scale()), label.look, form.scale());
-    const auto labelInkHeight = [&](const QString& text) { return labelInk(form, label, text, area).bounds().height(); };
+    const auto labelInkHeight = [&](const QString& text) {
+        const std::optional<Ink> ink = labelInk(s, form, label, text, area);
+        return ink ? ink->bounds().height() : -1;
+    };
 
     const int boxLatin = boxInkHeight(latin), boxArabic = boxInkHeight(arabic);
     const int labelLatin = labelInkHeight(latin), labelArabic = labelInkHeight(arabic);
-    QVERIFY(boxLatin > 0 && labelLatin > 0);
+    // -1: the box or the label does not place its text as its model does.
     const QString heights = QStringLiteral("box %1 / %2 px, label %3 / %4 px").arg(boxLatin).arg(boxArabic).arg(labelLatin).arg(labelArabic);
+    QVERIFY2(boxLatin > 0 && labelLatin > 0, qPrintable(heights));
     const int tolerance = zoom / 100;
     QVERIFY2(std::abs(boxArabic - boxLatin) <= tolerance, qPrintable(heights));
     QVERIFY2(std::abs(labelArabic - labelLatin) <= tolerance, qPrintable(heights));

@@ -10,6 +10,7 @@
 // A failure names the seed and the event; ZELVANI_SEED=<seed> replays the
 // run, ZELVANI_SESSION_EVENTS=<n> sets its length.
 
+#include "support/calculators.h"
 #include "support/controls.h"
 #include "support/session.h"
 
@@ -23,6 +24,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,7 +65,7 @@ struct Step {
     std::vector<Read> reads;
     Arithmetic arithmetic;
     std::string_view target;
-    std::string_view prefix = {};  // given for a result label: the result line's prefix
+    std::string prefix = {};  // given for a result label: the result line's prefix, UTF-8
 };
 
 struct Verb {
@@ -81,52 +83,61 @@ struct Handler {
     std::vector<std::string_view> cleared = {};
 };
 
-constexpr std::string_view kRectanglePrefix = "مساحة المستطيل تساوي:";
-constexpr std::string_view kSquarePrefix = "مساحةالمربع تساوي:";
-constexpr std::string_view kParallelogramPrefix = "مساحة متوازي الأضلاع تساوي:";
+std::string_view viewOf(const QByteArray& name)
+{
+    return {name.constData(), std::size_t(name.size())};
+}
 
-Read lenient(std::string_view box) { return {Reading::Lenient, box}; }
-Read strict(std::string_view box) { return {Reading::Strict, box}; }
-Read readBack(std::string_view box) { return {Reading::ReadBack, box}; }
+Read lenient(const QByteArray& box) { return {Reading::Lenient, viewOf(box)}; }
+Read strict(const QByteArray& box) { return {Reading::Strict, viewOf(box)}; }
+Read readBack(const QByteArray& box) { return {Reading::ReadBack, viewOf(box)}; }
 Verb show(WindowId w) { return {Verb::Show, w}; }
 Verb unload(WindowId w) { return {Verb::Unload, w}; }
+
+// The steps of a calculator's OK button, by its formula, on the boxes the
+// shared table gives it.
+std::vector<Step> stepsOf(const Calculator& c)
+{
+    using enum Arithmetic;
+    const QByteArrayList& in = c.inputs;
+    const QByteArrayList& out = c.results;
+    switch (c.formula) {
+    case Formula::Product:
+        return {{{lenient(in[0]), lenient(in[1])}, Product, viewOf(out[0]), c.prefix.toStdString()}};
+    case Formula::HalfProduct:
+        return {{{lenient(in[0]), lenient(in[1])}, Product, viewOf(out[0])},
+            {{readBack(out[0])}, Half, viewOf(out[1])}};
+    case Formula::TwoStepSum:
+        return {{{strict(in[0]), lenient(in[1])}, Sum, viewOf(out[0])},
+            {{readBack(out[0])}, Doubling, viewOf(out[1])}};
+    case Formula::FourSides:
+        break;
+    }
+    return {{{lenient(in[0])}, TimesFour, viewOf(out[0])}};
+}
 
 const std::vector<Handler>& handlers()
 {
     using enum WindowId;
-    using enum Arithmetic;
-    static const std::vector<Handler> table = {
-        {Menu, "Command1", {unload(Menu), show(Rectangle)}},
-        {Menu, "Command2", {unload(Menu), show(Square)}},
-        {Menu, "Command3", {unload(Menu), show(Rhombus)}},
-        {Menu, "Command4", {unload(Menu), show(Parallelogram)}},
-        {Menu, "Command5", {show(About)}},
-        {Menu, "Command6", {{Verb::End}}},
-
-        {Rectangle, "Command1", {unload(Rectangle), show(Menu)}},
-        {Rectangle, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kRectanglePrefix}}},
-        {Rectangle, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
-        {Rectangle, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"}, {{readBack("Text6")}, Doubling, "Text9"}}},
-        {Rectangle, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
-
-        {Square, "Command1", {unload(Square), show(Menu)}},
-        {Square, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kSquarePrefix}}},
-        {Square, "Command3", {}, {}, {"Label19", "Text4", "Text5"}},
-        {Square, "Command4", {}, {{{lenient("Text7")}, TimesFour, "Text6"}}},
-        {Square, "Command5", {}, {}, {"Text6", "Text7"}},
-
-        {Rhombus, "Command1", {unload(Rhombus), show(Menu)}},
-        {Rhombus, "Command2", {}, {{{lenient("Text5"), lenient("Text4")}, Product, "Text14"}, {{readBack("Text14")}, Half, "Text15"}}},
-        {Rhombus, "Command3", {}, {}, {"Text14", "Text4", "Text15", "Text5"}},
-        {Rhombus, "Command4", {}, {{{lenient("Text7")}, TimesFour, "Text9"}}},
-        {Rhombus, "Command5", {}, {}, {"Text9", "Text7"}},
-
-        {Parallelogram, "Command1", {unload(Parallelogram), show(Menu)}},
-        {Parallelogram, "Command2", {}, {{{lenient("Text4"), lenient("Text5")}, Product, "Label19", kParallelogramPrefix}}},
-        {Parallelogram, "Command3", {}, {}, {"Text4", "Text5", "Label19"}},
-        {Parallelogram, "Command4", {}, {{{strict("Text8"), lenient("Text7")}, Sum, "Text6"}, {{readBack("Text6")}, Doubling, "Text9"}}},
-        {Parallelogram, "Command5", {}, {}, {"Text7", "Text8", "Text6", "Text9"}},
-    };
+    static const std::vector<Handler> table = [] {
+        std::vector<Handler> rows;
+        for (const FigureWindow& figure : figureWindows())
+            rows.push_back({Menu, ui::ControlName::parse(viewOf(figure.menuButton)).name,
+                {unload(Menu), show(figure.window)}});
+        rows.push_back({Menu, "Command5", {show(About)}});
+        rows.push_back({Menu, "Command6", {{Verb::End}}});
+        for (const FigureWindow& figure : figureWindows()) {
+            rows.push_back({figure.window, "Command1", {unload(figure.window), show(Menu)}});
+            for (const Calculator* calculator : {&figure.area, &figure.perimeter}) {
+                rows.push_back({figure.window, viewOf(calculator->ok), {}, stepsOf(*calculator)});
+                std::vector<std::string_view> cleared;
+                for (const QByteArray& control : calculator->emptied)
+                    cleared.push_back(viewOf(control));
+                rows.push_back({figure.window, viewOf(calculator->clear), {}, {}, cleared});
+            }
+        }
+        return rows;
+    }();
     return table;
 }
 

@@ -3,6 +3,7 @@
 // title-bar close, the last-window rule, and focus in a new window.
 
 #include "app/startup.h"
+#include "support/calculators.h"
 #include "support/controls.h"
 #include "support/session.h"
 
@@ -59,14 +60,10 @@ void tst_Navigation::menuButtons_data()
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("rectangle") << "Command1"_ba
-                               << ".2....";
-    QTest::newRow("square") << "Command2"_ba
-                            << "..3...";
-    QTest::newRow("rhombus, array member 0") << "Command3(0)"_ba
-                                             << "...4..";
-    QTest::newRow("parallelogram") << "Command4"_ba
-                                   << "....5.";
+    QTest::newRow("rectangle") << figureWindow(WindowId::Rectangle).menuButton << ".2....";
+    QTest::newRow("square") << figureWindow(WindowId::Square).menuButton << "..3...";
+    QTest::newRow("rhombus, array member 0") << figureWindow(WindowId::Rhombus).menuButton << "...4..";
+    QTest::newRow("parallelogram") << figureWindow(WindowId::Parallelogram).menuButton << "....5.";
     QTest::newRow("about beside the menu") << "Command5"_ba
                                            << "1....6";
 }
@@ -94,10 +91,8 @@ void tst_Navigation::backButtonShowsNewMenu_data()
 {
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<QByteArray>("button");  // the menu's way to it
-    QTest::newRow("rectangle") << WindowId::Rectangle << "Command1"_ba;
-    QTest::newRow("square") << WindowId::Square << "Command2"_ba;
-    QTest::newRow("rhombus") << WindowId::Rhombus << "Command3(0)"_ba;
-    QTest::newRow("parallelogram") << WindowId::Parallelogram << "Command4"_ba;
+    for (const FigureWindow& figure : figureWindows())
+        QTest::newRow(qPrintable(windowName(figure.window))) << figure.window << figure.menuButton;
 }
 
 void tst_Navigation::backButtonShowsNewMenu()

@@ -27,6 +27,20 @@ QString toldBeside(const ui::Form& form, ui::ControlName button)
     return spoken ? spoken->selectedText() : QString();
 }
 
+// The area's calculator is row 0, the perimeter's row 1.
+const Calculator& calculatorAt(const WindowWiring& wiring, qsizetype row)
+{
+    const FigureWindow& figure = figureWindow(wiring.window);
+    return row == 0 ? figure.area : figure.perimeter;
+}
+
+void clickEveryOk(Session& s, ui::Form& form, const WindowWiring& wiring)
+{
+    const FigureWindow& figure = figureWindow(wiring.window);
+    for (const Calculator* calculator : {&figure.area, &figure.perimeter})
+        s.click(form, controlNamed(calculator->ok));
+}
+
 ui::Form& openAndType(Session& s, const WindowWiring& wiring)
 {
     ui::Form& form = s.open(wiring.window);
@@ -40,15 +54,16 @@ ui::Form& openAndType(Session& s, const WindowWiring& wiring)
 void addButtonRows(const WindowWiring& wiring)
 {
     QTest::addColumn<qsizetype>("index");
-    for (qsizetype i = 0; i < wiring.buttons.size(); ++i)
-        QTest::newRow(wiring.buttons[i].what) << i;
+    QTest::newRow(wiring.area.what) << qsizetype(0);
+    QTest::newRow(wiring.perimeter.what) << qsizetype(1);
 }
 
 void checkButton(const WindowWiring& wiring)
 {
     QFETCH(qsizetype, index);
-    const ButtonWiring& row = wiring.buttons[index];
-    const ui::ControlName button = controlNamed(row.button);
+    const ButtonWiring& row = index == 0 ? wiring.area : wiring.perimeter;
+    const Calculator& calculator = calculatorAt(wiring, index);
+    const ui::ControlName button = controlNamed(calculator.ok);
 
     ScreenReaderListens listens;
     Session s;
@@ -57,40 +72,36 @@ void checkButton(const WindowWiring& wiring)
     s.click(form, button);
 
     QCOMPARE(faultNames(s.faults), QStringList());
-    QByteArrayList changed;
     QStringList showing;
-    const QStringList after = everyText(form);
-    for (qsizetype i = 0; i < after.size(); ++i) {
-        if (after[i] != before[i]) {
-            changed << writtenName(form.layout().controls[std::size_t(i)].control).toLatin1();
-            showing << after[i];
-        }
-    }
-    QCOMPARE(changed, row.written);
+    for (const QByteArray& result : calculator.results)
+        showing << shown(form, controlNamed(result));
     QCOMPARE(showing, row.shows);
+    QStringList expected = before;
+    for (qsizetype i = 0; i < row.shows.size(); ++i)
+        expected[rowIn(form, controlNamed(calculator.results[i]))] = row.shows[i];
+    QCOMPARE(everyText(form), expected);
     QCOMPARE(toldBeside(form, button), row.told);
 }
 
-void addClearRows(const WindowWiring& wiring)
+void addClearRows()
 {
     QTest::addColumn<qsizetype>("index");
-    for (qsizetype i = 0; i < wiring.clears.size(); ++i)
-        QTest::newRow(wiring.clears[i].what) << i;
+    QTest::newRow("area") << qsizetype(0);
+    QTest::newRow("perimeter") << qsizetype(1);
 }
 
 void checkClearing(const WindowWiring& wiring)
 {
     QFETCH(qsizetype, index);
-    const ClearWiring& row = wiring.clears[index];
-    const QByteArrayList& emptied = row.emptied;
-    const ui::ControlName clear = controlNamed(row.button);
+    const Calculator& calculator = calculatorAt(wiring, index);
+    const QByteArrayList& emptied = calculator.emptied;
+    const ui::ControlName clear = controlNamed(calculator.clear);
 
     ScreenReaderListens listens;
     QStringList problems;  // outlives the boxes that report into it
     Session s;
     ui::Form& form = openAndType(s, wiring);
-    for (const ButtonWiring& ok : wiring.buttons)
-        s.click(form, controlNamed(ok.button));
+    clickEveryOk(s, form, wiring);
     for (const QByteArray& control : emptied)
         QVERIFY2(!shown(form, controlNamed(control)).isEmpty(), control.constData());
     const QStringList before = everyText(form);
@@ -137,7 +148,7 @@ void checkNewWindow(const WindowWiring& wiring)
 void checkBackToMenu(const WindowWiring& wiring)
 {
     Session s;
-    s.click(s.open(ui::WindowId::Menu), controlNamed(wiring.menuButton));
+    s.click(s.open(ui::WindowId::Menu), controlNamed(figureWindow(wiring.window).menuButton));
     Session::settle();
     QVERIFY(!s.window(ui::WindowId::Menu));
     ui::Form* form = s.window(wiring.window);
@@ -145,8 +156,7 @@ void checkBackToMenu(const WindowWiring& wiring)
     const QStringList fresh = everyText(*form);
     for (const auto& [box, text] : wiring.typed)
         s.type(*form, controlNamed(box), text);
-    for (const ButtonWiring& ok : wiring.buttons)
-        s.click(*form, controlNamed(ok.button));
+    clickEveryOk(s, *form, wiring);
     QVERIFY(everyText(*form) != fresh);
 
     s.click(*form, "Command1");
@@ -157,7 +167,7 @@ void checkBackToMenu(const WindowWiring& wiring)
     QCOMPARE(menu->focusWidget(), widgetOf(*menu, "Command1"));
     QVERIFY(!s.ended);
 
-    s.click(*menu, controlNamed(wiring.menuButton));
+    s.click(*menu, controlNamed(figureWindow(wiring.window).menuButton));
     Session::settle();
     QVERIFY(!s.window(ui::WindowId::Menu));
     form = s.window(wiring.window);

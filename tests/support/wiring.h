@@ -1,43 +1,34 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the figure window tests check of every window alike, each on the
-// window's own buttons and boxes: which boxes an OK button reads and writes
-// and what a screen reader is told of it, what a clear button empties, and
-// that the back button forgets everything.
+// window's own buttons and boxes (support/calculators.h): what its OK buttons
+// fill and what a screen reader is told of it, what a clear button empties,
+// and that the back button forgets everything.
 // The rules themselves are tried in tst_figurerules.
 
+#include "support/calculators.h"
 #include "support/session.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <utility>
 
+// What a window shows after one of its OK buttons.
 struct ButtonWiring {
     const char* what;  // the row's name: "area: length x width"
-    QByteArray button;
-    QByteArrayList written;  // the controls it changes, in stored order
-    QStringList shows;  // what each then shows
+    QStringList shows;  // what each box it fills then shows, in the order it fills them
     QString told;  // what a listening screen reader is told beside the button
-};
-
-struct ClearWiring {
-    const char* what;
-    QByteArray button;
-    QByteArrayList emptied;  // in the order it empties them
 };
 
 struct WindowWiring {
     ui::WindowId window;
-    QByteArray menuButton;  // the main menu's button that opens it
     // A number of its own into each box the OK buttons read, so that a
     // result shows which boxes it was made of.
     QList<std::pair<QByteArray, QString>> typed;
-    QList<ButtonWiring> buttons;
-    QList<ClearWiring> clears;
+    ButtonWiring area, perimeter;
     QString title = {};  // its title bar's words, blanks included; null: not checked
 };
 
@@ -55,7 +46,7 @@ void checkButton(const WindowWiring& wiring);
 // pressed so that the calculators show something; the clear button pressed;
 // its controls emptied in its order, everything else left, and a listening
 // screen reader told that it cleared.
-void addClearRows(const WindowWiring& wiring);
+void addClearRows();
 void checkClearing(const WindowWiring& wiring);
 
 // Into the window through the main menu, what is typed and every OK button

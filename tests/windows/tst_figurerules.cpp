@@ -3,8 +3,10 @@
 // tried once per case in one of the windows that use it: typing into its boxes
 // and pressing its OK button through the real navigator, faults recorded
 // instead of shown. The window is a column of the rows, so every window meets
-// its rules; which boxes a window gives each button is its own test's concern.
+// its rules; which boxes each button reads and fills comes from the table the
+// window tests share (support/calculators.h).
 
+#include "support/calculators.h"
 #include "support/controls.h"
 #include "support/session.h"
 
@@ -20,57 +22,35 @@ namespace {
 // What the results held before the click; a fault must leave it.
 const QString kEarlier = u"earlier"_s;
 
-// What one OK button of a window reads and writes.
-struct Calculator {
-    ui::ControlName ok;
-    std::vector<ui::ControlName> inputs;  // in the order the rows give them
-    std::vector<ui::ControlName> results;
-    std::vector<ui::ControlName> factors;  // boxes that only show a factor: never read
-    QStringList fromTwos;  // the results when every input is 2
-};
-
-QString areaPrefix(WindowId window)
+// The window's calculator that computes by the formula.
+const Calculator& calculatorOf(WindowId window, Formula formula)
 {
-    switch (window) {
-    case WindowId::Rectangle:
-        return u"مساحة المستطيل تساوي:"_s;
-    case WindowId::Square:
-        return u"مساحةالمربع تساوي:"_s;
-    case WindowId::Parallelogram:
-        return u"مساحة متوازي الأضلاع تساوي:"_s;
-    default:
-        qFatal("this window has no area line");
+    const FigureWindow& figure = figureWindow(window);
+    return figure.area.formula == formula ? figure.area : figure.perimeter;
+}
+
+// What the calculator fills when every input is 2.
+QStringList fromTwos(const Calculator& calculator)
+{
+    switch (calculator.formula) {
+    case Formula::Product:
+        return {calculator.prefix + u" 4"_s};
+    case Formula::HalfProduct:
+        return {u"4"_s, u"2"_s};
+    case Formula::TwoStepSum:
+        return {u"4"_s, u"8"_s};
+    case Formula::FourSides:
+        break;
     }
-}
-
-Calculator productArea(WindowId window)
-{
-    return {"Command2", {"Text4", "Text5"}, {"Label19"}, {}, {areaPrefix(window) + u" 4"_s}};
-}
-
-Calculator halfProductArea(WindowId)
-{
-    return {"Command2", {"Text4", "Text5"}, {"Text14", "Text15"}, {}, {u"4"_s, u"2"_s}};
-}
-
-Calculator twoStepPerimeter(WindowId)
-{
-    return {"Command4", {"Text7", "Text8"}, {"Text6", "Text9"}, {"Text10(0)", "Text10(1)"}, {u"4"_s, u"8"_s}};
-}
-
-Calculator fourSidesPerimeter(WindowId window)
-{
-    if (window == WindowId::Square)
-        return {"Command4", {"Text7"}, {"Text6"}, {"Text8"}, {u"8"_s}};
-    // The rhombus also holds an invisible "2".
-    return {"Command4", {"Text7"}, {"Text9"}, {"Text10(0)", "Text13"}, {u"8"_s}};
+    return {u"8"_s};
 }
 
 void addColumns()
 {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<numeric::NumberFormat>("format");
-    QTest::addColumn<QStringList>("inputs");  // kUntouched: left as the window opened
+    // In the order the calculator reads them; kUntouched: left as the window opened.
+    QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QStringList>("faults");
 }
@@ -80,52 +60,55 @@ const QStringList kOverflow{u"overflow"_s};
 const QStringList kMismatch{u"type mismatch"_s};
 
 // Runs a row on the calculator of its window.
-void check(Calculator (*calculatorOf)(WindowId))
+void check(Formula formula)
 {
     QFETCH(WindowId, window);
     QFETCH(numeric::NumberFormat, format);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     QFETCH(QStringList, faults);
-    const Calculator calculator = calculatorOf(window);
+    const Calculator& calculator = calculatorOf(window, formula);
+    const ui::ControlName ok = controlNamed(calculator.ok);
+    std::vector<ui::ControlName> inputBoxes, resultBoxes;
+    for (const QByteArray& box : calculator.inputs)
+        inputBoxes.push_back(controlNamed(box));
+    for (const QByteArray& box : calculator.results)
+        resultBoxes.push_back(controlNamed(box));
+    const auto written = [&](const ui::Form& form) {
+        QStringList texts;
+        for (const ui::ControlName result : resultBoxes)
+            texts << shown(form, result);
+        return texts;
+    };
 
     Session s(format);
     ui::Form& form = s.open(window);
-    for (const ui::ControlName result : calculator.results)
+    for (const ui::ControlName result : resultBoxes)
         Session::preset(form, result, kEarlier);
     // What the factor boxes hold never enters the computation.
-    for (const ui::ControlName factor : calculator.factors)
-        Session::preset(form, factor, u"7"_s);
-    for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        typeUnlessUntouched(s, form, calculator.inputs[i], inputs[qsizetype(i)]);
+    for (const QByteArray& factor : calculator.factors)
+        Session::preset(form, controlNamed(factor), u"7"_s);
+    for (std::size_t i = 0; i < inputBoxes.size(); ++i)
+        typeUnlessUntouched(s, form, inputBoxes[i], inputs[qsizetype(i)]);
     const QStringList before = everyText(form);
-    s.click(form, calculator.ok);
+    s.click(form, ok);
 
     QCOMPARE(faultNames(s.faults), faults);
     QCOMPARE(s.window(window), &form);  // a fault is reported; the window stays
-    QStringList written;
-    for (const ui::ControlName result : calculator.results)
-        written << shown(form, result);
-    QCOMPARE(written, results);
+    QCOMPARE(written(form), results);
 
     // The click writes its results and nothing else: what was typed stays.
     QStringList after = everyText(form);
-    for (const ui::ControlName result : calculator.results)
+    for (const ui::ControlName result : resultBoxes)
         after[rowIn(form, result)] = before[rowIn(form, result)];
     QCOMPARE(after, before);
 
     // The results stay while the inputs change, and after a fault the window goes on working.
-    for (const ui::ControlName input : calculator.inputs)
+    for (const ui::ControlName input : inputBoxes)
         s.type(form, input, u"2"_s);
-    written.clear();
-    for (const ui::ControlName result : calculator.results)
-        written << shown(form, result);
-    QCOMPARE(written, results);
-    s.click(form, calculator.ok);
-    written.clear();
-    for (const ui::ControlName result : calculator.results)
-        written << shown(form, result);
-    QCOMPARE(written, calculator.fromTwos);
+    QCOMPARE(written(form), results);
+    s.click(form, ok);
+    QCOMPARE(written(form), fromTwos(calculator));
     QCOMPARE(faultNames(s.faults), faults);
 }
 
@@ -135,13 +118,13 @@ class tst_FigureRules : public QObject {
     Q_OBJECT
 private slots:
     void productArea_data();
-    void productArea() { check(&::productArea); }
+    void productArea() { check(Formula::Product); }
     void halfProductArea_data();
-    void halfProductArea() { check(&::halfProductArea); }
+    void halfProductArea() { check(Formula::HalfProduct); }
     void twoStepPerimeter_data();
-    void twoStepPerimeter() { check(&::twoStepPerimeter); }
+    void twoStepPerimeter() { check(Formula::TwoStepSum); }
     void fourSidesPerimeter_data();
-    void fourSidesPerimeter() { check(&::fourSidesPerimeter); }
+    void fourSidesPerimeter() { check(Formula::FourSides); }
 };
 
 // Area = first × second as a result line: the prefix, then a blank unless the
@@ -152,7 +135,7 @@ void tst_FigureRules::productArea_data()
     const auto row = [](const char* name, WindowId window, const QString& first, const QString& second,
                          const QString& number, numeric::NumberFormat format = kPeriodFormat) {
         QTest::newRow(name) << window << format << QStringList{first, second}
-                            << QStringList{areaPrefix(window) + number} << kNone;
+                            << QStringList{figureWindow(window).area.prefix + number} << kNone;
     };
     const auto overflow = [](const char* name, WindowId window, const QString& first, const QString& second) {
         QTest::newRow(name) << window << kPeriodFormat << QStringList{first, second} << QStringList{kEarlier}
@@ -196,12 +179,12 @@ void tst_FigureRules::halfProductArea_data()
     addColumns();
     const auto row = [](const char* name, const QString& first, const QString& second, const QString& product,
                          const QString& half, numeric::NumberFormat format = kPeriodFormat) {
-        QTest::newRow(name) << WindowId::Rhombus << format << QStringList{first, second}
+        QTest::newRow(name) << WindowId::Rhombus << format << QStringList{second, first}
                             << QStringList{product, half} << kNone;
     };
     const auto overflow = [](const char* name, const QString& first, const QString& second,
                               const QString& product = kEarlier) {
-        QTest::newRow(name) << WindowId::Rhombus << kPeriodFormat << QStringList{first, second}
+        QTest::newRow(name) << WindowId::Rhombus << kPeriodFormat << QStringList{second, first}
                             << QStringList{product, kEarlier} << kOverflow;
     };
 
@@ -235,7 +218,7 @@ void tst_FigureRules::twoStepPerimeter_data()
     const auto row = [](const char* name, WindowId window, const QString& longer, const QString& shorter,
                          const QString& sum, const QString& perimeter, const QStringList& faults = kNone,
                          numeric::NumberFormat format = kPeriodFormat) {
-        QTest::newRow(name) << window << format << QStringList{longer, shorter} << QStringList{sum, perimeter}
+        QTest::newRow(name) << window << format << QStringList{shorter, longer} << QStringList{sum, perimeter}
                             << faults;
     };
     constexpr WindowId rectangle = WindowId::Rectangle, parallelogram = WindowId::Parallelogram;

@@ -23,17 +23,10 @@ const QString kFactor = u"    2"_s;
 // Base 2 and height 3 for the area, sides 5 and 7 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Parallelogram,
-    .menuButton = "Command4",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}, {"Text8", u"7"_s}},
-    .buttons = {
-        {"area: base x height", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
-        {"perimeter: (longer + shorter) x 2", "Command4", {"Text6", "Text9"}, {u"12"_s, u"24"_s},
-            u"المحيط: الضلع الأكبر زائد الضلع الأصغر يساوي 12، المحيط: الناتج يساوي 24"_s},
-    },
-    .clears = {
-        {"area", "Command3", {"Text4", "Text5", "Label19"}},
-        {"perimeter", "Command5", {"Text7", "Text8", "Text6", "Text9"}},
-    },
+    .area = {"area: base x height", {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
+    .perimeter = {"perimeter: (longer + shorter) x 2", {u"12"_s, u"24"_s},
+        u"المحيط: الضلع الأكبر زائد الضلع الأصغر يساوي 12، المحيط: الناتج يساوي 24"_s},
 };
 
 }  // namespace
@@ -46,7 +39,7 @@ private slots:
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
-    void clearing_data() { addClearRows(kWiring); }
+    void clearing_data() { addClearRows(); }
     void clearing() { checkClearing(kWiring); }
     void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };

@@ -24,17 +24,10 @@ const QString kNote = u"        أن قطرا المستطيل متطابقان 
 // Length 2 and width 3 for the area, 5 and 7 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Rectangle,
-    .menuButton = "Command1",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}, {"Text8", u"7"_s}},
-    .buttons = {
-        {"area: length x width", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
-        {"perimeter: (length + width) x 2", "Command4", {"Text9", "Text6"}, {u"24"_s, u"12"_s},
-            u"المحيط: الطول زائد العرض يساوي 12، المحيط: الناتج يساوي 24"_s},
-    },
-    .clears = {
-        {"area", "Command3", {"Text4", "Text5", "Label19"}},
-        {"perimeter", "Command5", {"Text7", "Text8", "Text6", "Text9"}},
-    },
+    .area = {"area: length x width", {kAreaPrefix + u" 6"_s}, kAreaPrefix + u" 6"_s},
+    .perimeter = {"perimeter: (length + width) x 2", {u"12"_s, u"24"_s},
+        u"المحيط: الطول زائد العرض يساوي 12، المحيط: الناتج يساوي 24"_s},
     .title = u" المستطيل     "_s,
 };
 
@@ -48,7 +41,7 @@ private slots:
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
-    void clearing_data() { addClearRows(kWiring); }
+    void clearing_data() { addClearRows(); }
     void clearing() { checkClearing(kWiring); }
     void readOnlyBoxesIgnoreTyping_data();
     void readOnlyBoxesIgnoreTyping();

@@ -22,17 +22,10 @@ const QString kSixBlanks = u"      "_s;
 // the product, then its half.
 const WindowWiring kWiring{
     .window = WindowId::Rhombus,
-    .menuButton = "Command3(0)",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}},
-    .buttons = {
-        {"area: diagonal x diagonal / 2", "Command2", {"Text15", "Text14"}, {u"3"_s, u"6"_s},
-            u"المساحة: حاصل ضرب القطرين يساوي 6، المساحة: الناتج يساوي 3"_s},
-        {"perimeter: side x 4", "Command4", {"Text9"}, {u"20"_s}, u"المحيط: الناتج يساوي 20"_s},
-    },
-    .clears = {
-        {"area", "Command3", {"Text14", "Text4", "Text15", "Text5"}},
-        {"perimeter", "Command5", {"Text9", "Text7"}},
-    },
+    .area = {"area: diagonal x diagonal / 2", {u"6"_s, u"3"_s},
+        u"المساحة: حاصل ضرب القطرين يساوي 6، المساحة: الناتج يساوي 3"_s},
+    .perimeter = {"perimeter: side x 4", {u"20"_s}, u"المحيط: الناتج يساوي 20"_s},
 };
 
 }  // namespace
@@ -45,7 +38,7 @@ private slots:
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
-    void clearing_data() { addClearRows(kWiring); }
+    void clearing_data() { addClearRows(); }
     void clearing() { checkClearing(kWiring); }
     void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };

@@ -22,17 +22,10 @@ const QString kSixBlanks = u"      "_s;
 // Sides 2 and 3 for the area, 5 for the perimeter.
 const WindowWiring kWiring{
     .window = WindowId::Square,
-    .menuButton = "Command2",
     .typed = {{"Text4", u"2"_s}, {"Text5", u"3"_s}, {"Text7", u"5"_s}},
-    .buttons = {
-        // Shown as stored, without the space; told with it, so that a voice says two words.
-        {"area: side x side", "Command2", {"Label19"}, {kAreaPrefix + u" 6"_s}, u"مساحة المربع تساوي: 6"_s},
-        {"perimeter: side x 4", "Command4", {"Text6"}, {u"20"_s}, u"المحيط: الناتج يساوي 20"_s},
-    },
-    .clears = {
-        {"area", "Command3", {"Label19", "Text4", "Text5"}},
-        {"perimeter", "Command5", {"Text6", "Text7"}},
-    },
+    // Shown as stored, without the space; told with it, so that a voice says two words.
+    .area = {"area: side x side", {kAreaPrefix + u" 6"_s}, u"مساحة المربع تساوي: 6"_s},
+    .perimeter = {"perimeter: side x 4", {u"20"_s}, u"المحيط: الناتج يساوي 20"_s},
     .title = u"المربع"_s,
 };
 
@@ -47,7 +40,7 @@ private slots:
     void tabOrder();
     void buttons_data() { addButtonRows(kWiring); }
     void buttons() { checkButton(kWiring); }
-    void clearing_data() { addClearRows(kWiring); }
+    void clearing_data() { addClearRows(); }
     void clearing() { checkClearing(kWiring); }
     void backToMenuForgetsEverything() { checkBackToMenu(kWiring); }
 };
