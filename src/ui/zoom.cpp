@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -60,6 +61,20 @@ int stepBefore(int percent)
 bool isStep(int percent)
 {
     return std::find(std::begin(kZoomSteps), std::end(kZoomSteps), percent) != std::end(kZoomSteps);
+}
+
+// The widget a key press was sent to. A real key meets the filter first at
+// Qt's window object, before the widget that has the focus: the window's own
+// widget stands for it.
+const QWidget* widgetReceiving(const QObject* receiver)
+{
+    if (receiver->isWidgetType())
+        return static_cast<const QWidget*>(receiver);
+    if (const auto* window = qobject_cast<const QWindow*>(receiver))
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == window)
+                return widget;
+    return nullptr;
 }
 
 // The program's window a widget belongs to; for one of Qt's own (a failure
@@ -116,8 +131,8 @@ private:
         case Qt::Key_9:
         case 0x0669:  // ARABIC-INDIC DIGIT NINE
         case 0x06F9:  // EXTENDED ARABIC-INDIC DIGIT NINE
-            if (receiver->isWidgetType())
-                if (const QWidget* window = formAround(static_cast<QWidget*>(receiver)))
+            if (const QWidget* widget = widgetReceiving(receiver))
+                if (const QWidget* window = formAround(widget))
                     chooseZoomPercent(fittingZoomPercent(*window));
             return true;
         default:

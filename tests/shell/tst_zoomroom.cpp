@@ -3,12 +3,14 @@
 // scrolls, holding on to the right edge where the title and headings are, and
 // keeps the focus in view; screen readers find what they found before, where
 // it shows; the step a user chose is where the next start begins, whatever
-// else the settings hold; Ctrl + 9 picks the largest step at which the window
-// fits its screen; a window that should be maximized fills the screen even
-// where nothing maximizes it, and a restored one stays on it.
+// else the settings hold; Ctrl + 9, pressed as on a keyboard, picks the
+// largest step at which the window fits its screen; a window that should be
+// maximized fills the screen even where nothing maximizes it, and a restored
+// one stays on it.
 //
 // Run on a 1366 × 768 screen (support/screen-1366x768.json), the most common
-// school laptop's; one case also without a window manager.
+// school laptop's, offscreen and under a window manager on a real X server,
+// where keys go through the server; one case also without a window manager.
 
 #include "support/controls.h"
 #include "support/screen.h"
@@ -143,6 +145,35 @@ void addZoomedWindowRows()
         for (const WindowId name : ui::kAllWindows)
             if (name != WindowId::About)
                 QTest::addRow("%s at %d %%", qPrintable(windowName(name)), zoom) << name << zoom;
+}
+
+// Presses Ctrl and a key as a keyboard does: on a real X server through the
+// server itself (xdotool, with the X name of the key), elsewhere through the
+// window the focus is in. Either way the key meets Qt's window object first.
+void pressWithCtrl(ui::Form& form, Qt::Key key, const char* xKey)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const int status = QProcess::execute(QStringLiteral("xdotool"),
+            {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+%1").arg(QLatin1String(xKey))});
+        QVERIFY2(status == 0, "xdotool could not press the key");
+    } else {
+        QTest::keyClick(form.windowHandle(), key, Qt::ControlModifier);
+    }
+}
+
+// What the settings file holds for the zoom, as written: null where nothing is.
+QVariant storedValue()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(ui::kSettingsName),
+        QString::fromLatin1(ui::kSettingsName))
+        .value(QString::fromLatin1(ui::kZoomKey));
+}
+
+void forgetStoredZoom()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(ui::kSettingsName),
+        QString::fromLatin1(ui::kSettingsName))
+        .remove(QString::fromLatin1(ui::kZoomKey));
 }
 
 }  // namespace
@@ -539,7 +570,11 @@ void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits()
     Session s;
     ui::Form* form = openOnScreen(s, name);
     QVERIFY(form);
-    QTest::keyClick(form, Qt::Key_9, Qt::ControlModifier);
+    // Sent as a keyboard sends it, and stored even where the step stays.
+    forgetStoredZoom();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    pressWithCtrl(*form, Qt::Key_9, "9");
+    QTRY_VERIFY(storedValue().isValid());
     const int fitting = ui::zoomPercent();
     QCOMPARE(ui::storedZoomPercent(), fitting);
     const auto scrolls = [&] {
@@ -549,8 +584,9 @@ void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits()
     QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
     if (fitting == ui::kZoomSteps[std::size(ui::kZoomSteps) - 1])
         return;
-    QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
-    QVERIFY(ui::zoomPercent() > fitting);
+    pressWithCtrl(*form, Qt::Key_Plus, "plus");
+    QTRY_VERIFY(ui::zoomPercent() > fitting);
+    QTRY_COMPARE(ui::storedZoomPercent(), ui::zoomPercent());
     QTRY_VERIFY2(scrolls(), qPrintable(QStringLiteral("at %1 %").arg(ui::zoomPercent())));
 }
 
