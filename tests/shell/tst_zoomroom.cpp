@@ -6,11 +6,12 @@
 // else the settings hold; Ctrl + 9, pressed as on a keyboard, picks the
 // largest step at which the window fits its screen; a window that should be
 // maximized fills the screen even where nothing maximizes it, and a restored
-// one stays on it.
+// one stays on it; the about window stands over the menu and on the screen.
 //
 // Run on a 1366 × 768 screen (support/screen-1366x768.json), the most common
 // school laptop's, offscreen and under a window manager on a real X server,
-// where keys go through the server; one case also without a window manager.
+// where keys go through the server; one case also without a window manager,
+// and the about window on a 1024 × 768 screen too.
 
 #include "support/controls.h"
 #include "support/screen.h"
@@ -208,6 +209,8 @@ private slots:
     void chosenZoomIsWhereTheNextStartBegins();
     void fitKeyPicksTheLargestStepThatFits_data();
     void fitKeyPicksTheLargestStepThatFits();
+    void aboutStaysOnItsScreen_data();
+    void aboutStaysOnItsScreen();
     void maximizedWindowFillsTheScreen_data();
     void maximizedWindowFillsTheScreen();
 };
@@ -588,6 +591,56 @@ void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits()
     QTRY_VERIFY(ui::zoomPercent() > fitting);
     QTRY_COMPARE(ui::storedZoomPercent(), ui::zoomPercent());
     QTRY_VERIFY2(scrolls(), qPrintable(QStringLiteral("at %1 %").arg(ui::zoomPercent())));
+}
+
+void tst_ZoomRoom::aboutStaysOnItsScreen_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("openedZoomed");
+    for (const int zoom : {100, 200, 300})
+        for (const bool openedZoomed : {true, false})
+            QTest::addRow("%d %%, %s", zoom, openedZoomed ? "opened at it" : "zoomed open") << zoom << openedZoomed;
+}
+
+void tst_ZoomRoom::aboutStaysOnItsScreen()
+{
+    // On whatever screen this runs on: centred over the menu, frame and all,
+    // where it fits; else as large as the screen's free area, scrolling.
+    QFETCH(int, zoom);
+    QFETCH(bool, openedZoomed);
+    Session s;
+    ui::Form* menu = openOnScreen(s, WindowId::Menu);
+    QVERIFY(menu);
+    if (openedZoomed)
+        ui::setZoomPercent(zoom);
+    s.click(*menu, ui::ControlName::parse("Command5"));
+    ui::Form* about = s.window(WindowId::About);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    if (!openedZoomed)
+        ui::setZoomPercent(zoom);
+    const QRect room = about->screen()->availableGeometry();
+    const auto where = [&] {
+        const QRect frame = about->frameGeometry();
+        return QStringLiteral("%1,%2 %3x%4 on %5x%6")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(room.width())
+            .arg(room.height());
+    };
+    QTRY_VERIFY2(room.contains(about->frameGeometry()), qPrintable(where()));
+    const QSize frame = about->frameGeometry().size() - about->geometry().size();
+    const QSize whole = about->contentSize(zoom) + frame;
+    const bool scrolls = about->scroller().horizontalBar()->isVisible() || about->scroller().verticalBar()->isVisible();
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        const QPoint off = about->frameGeometry().center() - menu->frameGeometry().center();
+        QTRY_VERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(where()));
+        QVERIFY(!scrolls);
+    } else {
+        QVERIFY2(scrolls, qPrintable(where()));
+    }
 }
 
 void tst_ZoomRoom::maximizedWindowFillsTheScreen_data()
