@@ -6,7 +6,8 @@
 // else the settings hold; Ctrl + 9, pressed as on a keyboard, picks the
 // largest step at which the window fits its screen; a window that should be
 // maximized fills the screen even where nothing maximizes it, and a restored
-// one stays on it; the about window stands over the menu and on the screen.
+// one stays on it; the about window stands over the menu and on the screen;
+// scroll bars grow with the zoom and their handles show.
 //
 // Run on a 1366 × 768 screen (support/screen-1366x768.json), the most common
 // school laptop's, offscreen and under a window manager on a real X server,
@@ -28,11 +29,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 using ui::WindowId;
 
@@ -177,6 +182,37 @@ void forgetStoredZoom()
         .remove(QString::fromLatin1(ui::kZoomKey));
 }
 
+// A scroll bar's parts as its style lays them out (after QScrollBar::initStyleOption).
+QStyleOptionSlider optionOf(const QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+double relativeLuminance(QColor c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = relativeLuminance(a) + 0.05, lb = relativeLuminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
 }  // namespace
 
 class tst_ZoomRoom : public QObject {
@@ -211,6 +247,7 @@ private slots:
     void fitKeyPicksTheLargestStepThatFits();
     void aboutStaysOnItsScreen_data();
     void aboutStaysOnItsScreen();
+    void scrollBarsShowPlainly();
     void maximizedWindowFillsTheScreen_data();
     void maximizedWindowFillsTheScreen();
 };
@@ -640,6 +677,42 @@ void tst_ZoomRoom::aboutStaysOnItsScreen()
         QVERIFY(!scrolls);
     } else {
         QVERIFY2(scrolls, qPrintable(where()));
+    }
+}
+
+void tst_ZoomRoom::scrollBarsShowPlainly()
+{
+    // At 100 % the platform's width; at 300 % three times it, with a handle
+    // that stands out from its groove by WCAG's 3:1 for what is no text.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const int platform = fusion->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (const int zoom : {100, 300}) {
+        ui::setZoomPercent(zoom);
+        Session s;
+        ui::Form* menu = openOnScreen(s, WindowId::Menu);
+        QVERIFY(menu);
+        const ui::WindowScroller& scroller = menu->scroller();
+        QCOMPARE(menu->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller.verticalBar()),
+            (platform * zoom + 99) / 100);
+        if (zoom == 100)
+            continue;
+        for (QScrollBar* bar : {scroller.verticalBar(), scroller.horizontalBar()}) {
+            QVERIFY(bar->isVisible());
+            const int across = bar->orientation() == Qt::Vertical ? bar->width() : bar->height();
+            QVERIFY2(across >= platform * zoom / 100, qPrintable(QStringLiteral("%1 pixels").arg(across)));
+            const QStyleOptionSlider option = optionOf(*bar);
+            const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+            // The groove where the handle is not: beyond its far end.
+            const QPoint free = bar->orientation() == Qt::Vertical
+                ? QPoint(groove.center().x(), (handle.bottom() + groove.bottom()) / 2)
+                : QPoint((groove.left() + handle.left()) / 2, groove.center().y());
+            QVERIFY(groove.contains(free) && !handle.contains(free));
+            const QImage image = bar->grab().toImage();
+            const QColor handleColour = image.pixelColor(handle.center()), grooveColour = image.pixelColor(free);
+            QVERIFY2(contrast(handleColour, grooveColour) >= 3.0,
+                qPrintable(QStringLiteral("%1 on %2").arg(handleColour.name(), grooveColour.name())));
+        }
     }
 }
 
