@@ -211,7 +211,8 @@ private:
         if (handleRect.isValid()) {
             // A little clear of the groove's long edges, so that it reads as a handle.
             const int margin = zoomed(2);
-            const bool vertical = static_cast<const QStyleOptionSlider*>(option)->orientation == Qt::Vertical;
+            const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            const bool vertical = slider && slider->orientation == Qt::Vertical;
             painter->fillRect(vertical ? handleRect.adjusted(margin, 0, -margin, 0) : handleRect.adjusted(0, margin, 0, -margin), handle);
         }
         painter->restore();
