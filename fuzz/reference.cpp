@@ -177,8 +177,10 @@ Expected referenceLenient(std::u16string_view original, numeric::NumberFormat fo
     const char16_t regional = format.decimalSeparator;
     const bool regionalIsPoint = digitOf(regional) < 0 && regional != u'+' && regional != u'-'
         && !isExponentLetter(regional) && regional != u' ' && regional != u'\t' && regional != u'\n';
+    // Where the regional point is the Arabic one, the comma it looks like is one too.
+    const bool commaIsPoint = regional == kArabicPoint;
     const auto isPoint = [&](char16_t c) {
-        return c == u'.' || c == kArabicPoint || (regionalIsPoint && c == regional);
+        return c == u'.' || c == kArabicPoint || (regionalIsPoint && c == regional) || (commaIsPoint && c == u',');
     };
 
     // Blanks, tabs and line feeds go first, wherever they stand.

@@ -34,7 +34,8 @@ struct Expected {
 };
 
 // The lenient reading in a regional format: the period, the Arabic decimal
-// separator and the regional one each count as the decimal point.
+// separator and the regional one each count as the decimal point, and the
+// comma too where the regional one is the Arabic separator.
 Expected referenceLenient(std::u16string_view text, numeric::NumberFormat format = {});
 
 // The strict reading in the given regional format.

@@ -49,8 +49,12 @@ void Navigator::show(ui::WindowId id)
             if (const QScreen* screen = form->screen())
                 form->setGeometry(screen->availableGeometry());
             form->showMaximized();
-        } else
+        } else {
+            // Over the menu it was opened from, as a dialog stands over its window.
+            if (const ui::Form* menu = window(ui::WindowId::Menu); menu && menu != form)
+                form->centreOver(*menu);
             form->show();
+        }
     } else if (form->isMinimized()) {
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
     }

@@ -247,11 +247,17 @@ constexpr bool canBePoint(char16_t c)
 }
 
 // The lenient reading: the period, the Arabic decimal separator and the
-// regional one each count as the decimal point, at most one of them.
+// regional one each count as the decimal point, at most one of them. Where
+// the regional one is the Arabic separator, which on screen looks like a
+// comma, the comma counts too: a pupil types what the program wrote. Those
+// locales group with U+066C, so the comma stands for nothing else there.
 double lenientReading(std::u16string_view text, NumberFormat format)
 {
     const char16_t regionalPoint = canBePoint(format.decimalSeparator) ? format.decimalSeparator : u'.';
-    const auto isPoint = [regionalPoint](int c) { return c == u'.' || c == kArabicPoint || c == regionalPoint; };
+    const char16_t lookAlike = regionalPoint == kArabicPoint ? u',' : u'.';
+    const auto isPoint = [regionalPoint, lookAlike](int c) {
+        return c == u'.' || c == kArabicPoint || c == regionalPoint || c == lookAlike;
+    };
     LenientCursor cursor(text);
     int c = cursor.peek();
     if (c == '&') {

@@ -40,7 +40,8 @@
 //   one of them per number: a comma region's "2,5" is 2.5, a period region's
 //   "3,5" stays 3. Where the regional separator is U+066B, the strict reading
 //   also takes the period, which pupils there type as well; no locale of it
-//   groups digits with a period. A regional separator that is a digit, a sign,
+//   groups digits with a period. There the lenient reading also takes the
+//   comma, which U+066B looks like on screen: "2,5" is 2.5. A regional separator that is a digit, a sign,
 //   E or a dropped character is no decimal point to the lenient reading.
 // - readBackNumber is the lenient reading in the same format.
 
@@ -76,7 +77,8 @@ private:
 
 // Reads the longest number at the start of the text after dropping every blank,
 // tab and line feed; no digits give 0. The period, U+066B and the regional
-// decimal separator of `format` each count as the decimal point. Throws
+// decimal separator of `format` each count as the decimal point, and the
+// comma too where that separator is U+066B. Throws
 // Fault(Overflow) only for a number beyond the double range, such as 1e999.
 double lenientNumber(std::u16string_view text, NumberFormat format = {});
 

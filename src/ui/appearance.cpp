@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/appearance.h"
 
+#include "ui/box.h"
 #include "ui/button.h"
 #include "ui/texts.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -69,9 +71,51 @@ double luminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
+double contrast(const QColor& a, const QColor& b)
+{
+    const double x = luminance(a) + 0.05, y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+// WCAG's least contrast for what is no text but must be seen: a focus mark,
+// a scroll bar's handle against its groove.
+constexpr double kNonTextContrast = 3.0;
+
+// The preferred colour where it stands out from the background by 3:1, else
+// whichever of black and white stands out more.
+QColor standingOut(const QColor& preferred, const QColor& background)
+{
+    if (contrast(preferred, background) >= kNonTextContrast)
+        return preferred;
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// The first colour on the way from one to another that stands out from the
+// first by 3:1: a handle as light as it can be while it still shows.
+QColor firstStandingOut(const QColor& from, const QColor& towards)
+{
+    for (int step = 1; step <= 10; ++step) {
+        const auto mix = [&](int a, int b) { return a + (b - a) * step / 10; };
+        const QColor colour(mix(from.red(), towards.red()), mix(from.green(), towards.green()), mix(from.blue(), towards.blue()));
+        if (contrast(colour, from) >= kNonTextContrast)
+            return colour;
+    }
+    return standingOut(towards, from);
+}
+
+// A length in pixels at 100 %, at the program's zoom; never less.
+int zoomed(int pixels)
+{
+    return (pixels * zoomPercent() + 99) / 100;
+}
+
 // Fusion, with the layouts' buttons: a graphical button's face is flat in its
 // own colour inside the classic raised edge, sunken while pressed; every
-// focused button shows a mark inside its face that stands out from it.
+// focused button and box shows a mark inside its edge that stands out from
+// its face, two pixels wide at 100 % and wider with the zoom, where Fusion's
+// own is one faint pixel at any zoom. Scroll bars, which only a zoomed window
+// has, grow with the zoom too, and their handle stands out from the groove:
+// on a projector Fusion's near-white handle on a light groove disappears.
 //
 // Fusion keeps the button faces it has painted, keyed by the palette's
 // identity. Every button with a colour of its own has a palette of its own,
@@ -81,12 +125,40 @@ double luminance(const QColor& colour)
 class ProgramStyle : public QProxyStyle {
 public:
     static constexpr int kFocusInset = 3;  // clear of the face's two-pixel edge
+    static constexpr int kFocusWidth = 2;
 
     using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int platform = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
+            return zoomed(platform);
+        return platform;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar)
+            drawScrollBarHandle(option, painter, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element == PE_PanelLineEdit && frame && (option->state & State_HasFocus) && qobject_cast<const Box*>(widget)) {
+            QStyleOptionFrame unmarked = *frame;
+            unmarked.state &= ~State_HasFocus;
+            QProxyStyle::drawPrimitive(element, &unmarked, painter, widget);
+            // Inside the outline Fusion draws.
+            const int outline = 1;
+            drawFocusMark(option->rect.adjusted(outline, outline, -outline, -outline),
+                option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Base), painter);
+            return;
+        }
         const auto* button = qobject_cast<const Button*>(widget);
         if (element == PE_PanelButtonCommand && button && button->graphical()) {
             const QBrush face = option->palette.brush(QPalette::Button);
@@ -107,30 +179,47 @@ public:
         const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
-        if (element == CE_PushButton && (option->state & State_HasFocus) && qobject_cast<const Button*>(widget))
-            drawFocusMark(option, painter);
+        if (element == CE_PushButton && (option->state & State_HasFocus) && qobject_cast<const Button*>(widget)) {
+            const int inset = zoomed(kFocusInset);
+            drawFocusMark(option->rect.adjusted(inset, inset, -inset, -inset),
+                option->palette.color(QPalette::ButtonText), option->palette.color(QPalette::Button), painter);
+        }
     }
 
 private:
-    // Inside the face's edge, two pixels wide, in the caption's colour or
-    // whichever of black and white stands out more from the face: at least
-    // 3:1 on any face. Fusion's own is faint, and shown only once a key has
+    // Just inside `edge`, in the preferred colour where it stands out from
+    // the face by 3:1, else in black or white: at least 3:1 on any face.
+    // Fusion's own mark on a button is faint, and shown only once a key has
     // been pressed.
-    static void drawFocusMark(const QStyleOption* option, QPainter* painter)
+    static void drawFocusMark(const QRect& edge, const QColor& preferred, const QColor& face, QPainter* painter)
     {
-        const QColor face = option->palette.color(QPalette::Button);
-        const auto contrast = [&](const QColor& mark) {
-            const double a = luminance(mark) + 0.05, b = luminance(face) + 0.05;
-            return std::max(a, b) / std::min(a, b);
-        };
-        QColor mark = option->palette.color(QPalette::ButtonText);
-        if (contrast(mark) < 3.0)
-            mark = contrast(Qt::black) >= contrast(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+        const int width = zoomed(kFocusWidth);
+        const QColor mark = standingOut(preferred, face);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(mark, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option->rect).adjusted(kFocusInset + 1, kFocusInset + 1, -kFocusInset - 1, -kFocusInset - 1));
+        painter->fillRect(QRect(edge.left(), edge.top(), edge.width(), width), mark);
+        painter->fillRect(QRect(edge.left(), edge.bottom() - width + 1, edge.width(), width), mark);
+        painter->fillRect(QRect(edge.left(), edge.top(), width, edge.height()), mark);
+        painter->fillRect(QRect(edge.right() - width + 1, edge.top(), width, edge.height()), mark);
+        painter->restore();
+    }
+
+    // A flat handle on a flat groove, 3:1 apart, over what Fusion drew.
+    void drawScrollBarHandle(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+    {
+        const QColor groove = option->palette.color(QPalette::Window);
+        const QColor handle = firstStandingOut(groove, option->palette.color(QPalette::WindowText));
+        const QRect grooveRect = subControlRect(CC_ScrollBar, option, SC_ScrollBarGroove, widget);
+        const QRect handleRect = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
+        painter->save();
+        painter->fillRect(grooveRect, groove);
+        if (handleRect.isValid()) {
+            // A little clear of the groove's long edges, so that it reads as a handle.
+            const int margin = zoomed(2);
+            const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            const bool vertical = slider && slider->orientation == Qt::Vertical;
+            painter->fillRect(vertical ? handleRect.adjusted(margin, 0, -margin, 0) : handleRect.adjusted(0, margin, 0, -margin), handle);
+        }
         painter->restore();
     }
 

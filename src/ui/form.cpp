@@ -285,8 +285,9 @@ void Form::resizeToLayout()
         return;
     // No larger than the screen's free area: what does not fit scrolls.
     QSize size(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
+    m_frameAtLayout = frameGeometry().size() - geometry().size();
     if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+        size = size.boundedTo(screen->availableGeometry().size() - m_frameAtLayout);
     resize(size);
     keepOnScreen();
 }
@@ -300,10 +301,40 @@ void Form::keepOnScreen()
         return;
     const QRect room = screen->availableGeometry();
     const QSize frame = frameGeometry().size() - geometry().size() + size();
-    const QPoint at(std::max(room.left(), std::min(x(), room.x() + room.width() - frame.width())),
-        std::max(room.top(), std::min(y(), room.y() + room.height() - frame.height())));
+    QPoint at = pos();
+    if (m_centredOver && m_centredOver->isVisible())
+        at = m_centredOver->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    at = {std::max(room.left(), std::min(at.x(), room.x() + room.width() - frame.width())),
+        std::max(room.top(), std::min(at.y(), room.y() + room.height() - frame.height()))};
     if (at != pos())
         move(at);
+}
+
+void Form::centreOver(const QWidget& other)
+{
+    m_centredOver = &other;
+    resizeToLayout();
+}
+
+void Form::fitFrameAnew()
+{
+    // The window was sized and placed before the desktop framed it; once the
+    // frame is known, the window is fitted to its screen again with it.
+    if (isWindow() && isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        && frameGeometry().size() - geometry().size() != m_frameAtLayout)
+        resizeToLayout();
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    fitFrameAnew();  // a window manager frames it, which moves it
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitFrameAnew();  // a frame the platform knows at once
 }
 
 void Form::changeEvent(QEvent* event)

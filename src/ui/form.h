@@ -16,6 +16,7 @@
 #include "ui/storedlayout.h"
 #include "ui/windowunit.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -96,10 +97,16 @@ public:
     // Gives the focus to the text box or button with the lowest tab index.
     void focusFirst();
 
+    // Stands centred over another window, as far as its screen allows: when
+    // it opens, and again at every zoom. For a window that is not maximized.
+    void centreOver(const QWidget& other);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -118,6 +125,9 @@ private:
     // screen; then it takes that size when it stops filling it.
     void resizeToLayout();
     void keepOnScreen();
+    // Sizes and places the window again where its frame is not the one it
+    // was sized with.
+    void fitFrameAnew();
     // Where the rows say, with nothing scrolled (see WindowScroller).
     void relayoutUnscrolled();
     // The row of a control of this window's table, checked where asserts are on.
@@ -137,6 +147,10 @@ private:
     bool m_closesOnEscape = false;
     bool m_unloading = false;
     bool m_resizeWhenRestored = false;
+    QPointer<const QWidget> m_centredOver;
+    // What the desktop's frame added to the window when it was last sized;
+    // a window manager tells it only once the window is on the screen.
+    QSize m_frameAtLayout;
 };
 
 }  // namespace ui

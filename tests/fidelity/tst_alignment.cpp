@@ -5,14 +5,17 @@
 // end a text starts from (the right for right-to-left reading), and in a box
 // also at the end it finishes at, since a line edit keeps trailing blanks; a
 // label's trailing blanks hang beyond its edge, as in any wrapped paragraph.
+// A box centres Arabic-Indic digits up and down as it centres Latin ones.
 
 #include "support/controls.h"
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "ui/canvas.h"
+#include "ui/zoom.h"
 #include "windows/windows.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -135,11 +138,14 @@ QRect textArea(QLineEdit& box)
 class tst_Alignment : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ui::setZoomPercent(100); }
     void windows_data();
     void labelsStandWhereAligned_data() { windows_data(); }
     void labelsStandWhereAligned();
     void boxesStandWhereAligned_data() { windows_data(); }
     void boxesStandWhereAligned();
+    void boxesCentreDigitsOfBothScripts_data();
+    void boxesCentreDigitsOfBothScripts();
 };
 
 void tst_Alignment::windows_data()
@@ -214,6 +220,52 @@ void tst_Alignment::boxesStandWhereAligned()
             wrong << problem;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void tst_Alignment::boxesCentreDigitsOfBothScripts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 300}) {
+        QTest::addRow("2.5 at %d %%", zoom) << QStringLiteral("2.5") << zoom;
+        QTest::addRow("٢٫٥ at %d %%", zoom) << QStringLiteral("\u0662\u066B\u0665") << zoom;
+        QTest::addRow("7٫25 at %d %%", zoom) << QStringLiteral("7\u066B25") << zoom;
+    }
+}
+
+// Digits stand about as high as capitals and no lower than the line they sit
+// on, so their ink's middle is near the middle of the line a box centres:
+// Latin or Arabic-Indic, a pupil's number stands in the middle of its box.
+void tst_Alignment::boxesCentreDigitsOfBothScripts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, zoom);
+    ui::setZoomPercent(zoom);
+    Session s;
+    ui::Form* form = openOnScreen(s, WindowId::Rectangle);
+    QVERIFY(form);
+    auto* box = qobject_cast<QLineEdit*>(form->widget(ui::ControlName::parse("Text4")));
+    QVERIFY(box);
+    box->setText(text);
+    if (QWidget* focused = form->focusWidget())
+        focused->clearFocus();
+    const QImage image = render(*box);
+    const QColor base = box->palette().color(QPalette::Base);
+    const QRect area = textArea(*box);
+    int top = INT_MAX, bottom = INT_MIN;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (distinct(image.pixel(x, y), base.rgb())) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    QVERIFY2(top <= bottom, "no ink");
+    const qreal ink = (top + bottom) / 2.0, middle = (area.top() + area.bottom()) / 2.0;
+    // A pixel for the grid, and a tenth of the font's size: "٫" hangs below
+    // the line as a comma does, which pulls the ink's middle down a little.
+    const qreal allowed = 1.0 + 0.1 * QFontInfo(box->font()).pixelSize();
+    QVERIFY2(std::abs(ink - middle) <= allowed,
+        qPrintable(QStringLiteral("ink from %1 to %2, its middle %3 from the box's").arg(top).arg(bottom).arg(middle - ink)));
 }
 
 QTEST_MAIN(tst_Alignment)

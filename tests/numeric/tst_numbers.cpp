@@ -337,7 +337,8 @@ void tst_Numbers::lenientNumberRoundsLongMidpoints()
 }
 
 // The lenient reading where the regional decimal separator is not the
-// period: it is a decimal point too, beside the period and the Arabic one.
+// period: it is a decimal point too, beside the period and the Arabic one,
+// and where it is the Arabic one, so is the comma.
 void tst_Numbers::lenientNumberInRegion_data()
 {
     QTest::addColumn<QString>("format");
@@ -363,7 +364,12 @@ void tst_Numbers::lenientNumberInRegion_data()
     QTest::newRow("Arabic ٢٫٥")       << arabic  << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
     QTest::newRow("Arabic 2٫5")       << arabic  << u"2\u066B5"_qs     << u"2.5"_qs;
     QTest::newRow("Arabic 1.5")       << arabic  << u"1.5"_qs          << u"1.5"_qs;
-    QTest::newRow("Arabic 1,5")       << arabic  << u"1,5"_qs          << u"1"_qs;
+    // There "٫" looks like a comma, so a typed comma is a point too.
+    QTest::newRow("Arabic 1,5")       << arabic  << u"1,5"_qs          << u"1.5"_qs;
+    QTest::newRow("Arabic ٢,٥")       << arabic  << u"\u0662,\u0665"_qs << u"2.5"_qs;
+    QTest::newRow("Arabic ,5")        << arabic  << u",5"_qs           << u"0.5"_qs;
+    QTest::newRow("Arabic one point only") << arabic << u"2,5\u066B1"_qs << u"2.5"_qs;
+    QTest::newRow("Arabic period then comma") << arabic << u"2.5,1"_qs << u"2.5"_qs;
     QTest::newRow("Arabic 1٬5")       << arabic  << u"1\u066C5"_qs     << u"1"_qs;
     QTest::newRow(". 3,5 stays 3")    << period  << u"3,5"_qs          << u"3"_qs;
     QTest::newRow(". ٢٫٥")            << period  << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
@@ -521,7 +527,7 @@ void tst_Numbers::readBackNumber_data()
     QTest::newRow(", period counts too") << comma << u"2.5"_qs     << u"2.5"_qs;
     QTest::newRow(", one point only") << comma << u"1,5.5"_qs      << u"1.5"_qs;
     QTest::newRow("Arabic 2٫5")      << arabic << u"2\u066B5"_qs   << u"2.5"_qs;
-    QTest::newRow("Arabic 1,5")      << arabic << u"1,5"_qs        << u"1"_qs;
+    QTest::newRow("Arabic 1,5")      << arabic << u"1,5"_qs        << u"1.5"_qs;  // the lenient reading's
     QTest::newRow(". 2٫5")           << period << u"2\u066B5"_qs   << u"2.5"_qs;
     QTest::newRow(", 1e999")         << comma  << u"1e999"_qs      << u"overflow"_qs;
     // clang-format on

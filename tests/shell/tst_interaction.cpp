@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a pupil sees and touches beyond the layouts' geometry: coloured button
-// faces, a focus mark that shows, Enter on a button, a caret in read-only
-// boxes, Qt's own words in Arabic, and a double click that does no harm.
+// faces, a focus mark that shows at every zoom, Enter on a button, a caret in
+// read-only boxes, Qt's own words in Arabic, and a double click that does no
+// harm.
 
 #include "app/failurereport.h"
 #include "support/controls.h"
 #include "support/session.h"
 #include "ui/box.h"
+#include "ui/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -62,6 +64,7 @@ void clickAt(QWidget* widget, quint64 timestamp)
 class tst_Interaction : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ui::setZoomPercent(100); }
     void graphicalFaceIsItsColour_data();
     void graphicalFaceIsItsColour();
     void focusMarkStandsOut_data();
@@ -113,36 +116,50 @@ void tst_Interaction::graphicalFaceIsItsColour()
 void tst_Interaction::focusMarkStandsOut_data()
 {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QByteArray>("button");
-    QTest::newRow("menu, graphical") << WindowId::Menu << "Command1"_ba;
-    QTest::newRow("rectangle, plain") << WindowId::Rectangle << "Command2"_ba;
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 300}) {
+        QTest::addRow("menu, graphical button, %d %%", zoom) << WindowId::Menu << "Command1"_ba << zoom;
+        QTest::addRow("rectangle, plain button, %d %%", zoom) << WindowId::Rectangle << "Command2"_ba << zoom;
+        QTest::addRow("rectangle, box, %d %%", zoom) << WindowId::Rectangle << "Text4"_ba << zoom;
+    }
 }
 
-// A focused button carries a mark inside its face from its first frame on,
-// with no key pressed, standing out from the face by at least 3:1.
+// A focused button or box carries a mark inside its edge from its first
+// frame on, with no key pressed: two pixels wide at 100 % and as many times
+// that as the zoom, standing out by at least 3:1 from what the same pixels
+// show without the focus, the face or the box's base.
 void tst_Interaction::focusMarkStandsOut()
 {
     QFETCH(WindowId, window);
-    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, control);
+    QFETCH(int, zoom);
+    ui::setZoomPercent(zoom);
     Session s;
     ui::Form& form = s.open(window);
-    QWidget* widget = widgetOf(form, controlNamed(button));
+    QWidget* widget = widgetOf(form, controlNamed(control));
     widget->setFocus(Qt::OtherFocusReason);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(widget->hasFocus());
     const QImage focused = widget->grab().toImage();
     form.setFocus(Qt::OtherFocusReason);
     const QImage unfocused = widget->grab().toImage();
-    // Along the middle of the left side, inside the edge: the mark, then the bare face.
+    // Along the middle of the left side, inside the edge: the mark, then the
+    // bare face; a box's caret stands far from its edge.
     const int y = focused.height() / 2;
     int markPixels = 0;
-    for (int x = 2; x < 8; ++x) {
+    QColor mark;
+    for (int x = 0; x < focused.width() / 4; ++x) {
         if (focused.pixel(x, y) == unfocused.pixel(x, y))
             continue;
         ++markPixels;
+        mark = focused.pixel(x, y);
         QVERIFY2(contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0, qPrintable(u"column %1"_s.arg(x)));
     }
-    QVERIFY(markPixels >= 2);
+    QVERIFY2(markPixels >= 2 * zoom / 100, qPrintable(u"%1 pixels"_s.arg(markPixels)));
+    // And from what it surrounds, the face or the base.
+    const QColor inside(unfocused.pixel(focused.width() / 4, y));
+    QVERIFY2(contrast(mark, inside) >= 3.0, qPrintable(u"mark %1 on %2"_s.arg(mark.name(), inside.name())));
 }
 
 void tst_Interaction::enterPressesAFocusedButton_data()

@@ -128,6 +128,11 @@ void tst_Typing::decimalsAsTheLocaleWritesThem_data()
             << perimeterOk << QByteArrayList{"Text6", "2٫5", "Text9", "5"};
         QTest::newRow("٫ rhombus perimeter 2٫5") << WindowId::Rhombus << QByteArrayList{"Text7", "2٫5"}
             << perimeterOk << QByteArrayList{"Text9", "10"};
+        // "٫" looks like a comma on screen, and a pupil types what they see.
+        QTest::newRow("٫ rectangle area 2,5 x 4") << WindowId::Rectangle << QByteArrayList{"Text4", "2,5", "Text5", "4"}
+            << ok << QByteArrayList{"Label19", (kRectanglePrefix + u" 10"_s).toUtf8()};
+        QTest::newRow("٫ square perimeter ٢,٥") << WindowId::Square << QByteArrayList{"Text7", "٢,٥"}
+            << perimeterOk << QByteArrayList{"Text6", "10"};
         QTest::newRow("٫ parallelogram perimeter ٢٫٥ and ١٫٥") << WindowId::Parallelogram
             << QByteArrayList{"Text7", "٢٫٥", "Text8", "١٫٥"} << perimeterOk << QByteArrayList{"Text6", "4", "Text9", "8"};
     }

@@ -2,9 +2,10 @@
 // The zoom: at 200 % every window is its 100 % self on a screen of twice the
 // resolution (rectangles, fonts, line widths, the picture smoothly), whether
 // it was open before the step or opened after it; a calculation says what it
-// says at 100 %; the keys and the wheel step it from any control, and keep
-// what the pupil typed, selected and focused; Ctrl + 0 gives back the 100 %
-// window pixel for pixel; a failure report showing stays usable.
+// says at 100 %; the keys, as a keyboard sends them, and the wheel step it
+// from any control and store the step, and keep what the pupil typed,
+// selected and focused; Ctrl + 0 gives back the 100 % window pixel for pixel;
+// a failure report showing stays usable.
 
 #include "app/failurereport.h"
 #include "support/controls.h"
@@ -24,6 +25,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <map>
 
@@ -97,6 +99,9 @@ QStringList textsOf(const ui::Form& form)
         texts << (rows[i].kind == ControlKind::TextBox ? textOf(form, rows[i].control) : form.currentCaption(int(i)));
     return texts;
 }
+
+// In a row of keys, where the step the key goes to is the fit key's.
+constexpr int kFitting = -1;
 
 }  // namespace
 
@@ -310,48 +315,68 @@ void tst_Zoom::calculationSaysTheSame()
     QCOMPARE(texts[1], texts[0]);
 }
 
+// Every key is sent as a keyboard sends it: to the window the focus is in,
+// which passes it on to the focused control. An application-wide filter meets
+// it at Qt's window object first, and only then at the control; a key sent
+// straight to the control skips that first step, and what goes wrong there.
 void tst_Zoom::keysStepFromAnyControl_data()
 {
+    QTest::addColumn<WindowId>("name");
     QTest::addColumn<QByteArray>("focus");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("to");  // kFitting: the largest step at which the window fits
     QTest::addColumn<QString>("typed");
     const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
-    QTest::newRow("Ctrl + Plus") << QByteArray("Text4") << 100 << int(Qt::Key_Plus) << (ctrl | shift) << 125 << QString();
-    QTest::newRow("Ctrl + =") << QByteArray("Text4") << 150 << int(Qt::Key_Equal) << ctrl << 175 << QString();
-    QTest::newRow("keypad Plus") << QByteArray("Text4") << 200 << int(Qt::Key_Plus) << (ctrl | keypad) << 250 << QString();
-    QTest::newRow("Ctrl + Plus at 300 %") << QByteArray("Text4") << 300 << int(Qt::Key_Plus) << ctrl << 300 << QString();
-    QTest::newRow("Ctrl + Minus") << QByteArray("Text4") << 150 << int(Qt::Key_Minus) << ctrl << 125 << QString();
-    QTest::newRow("keypad Minus") << QByteArray("Text4") << 250 << int(Qt::Key_Minus) << (ctrl | keypad) << 200 << QString();
-    QTest::newRow("Ctrl + Minus at 100 %") << QByteArray("Text4") << 100 << int(Qt::Key_Minus) << ctrl << 100 << QString();
-    QTest::newRow("Ctrl + 0") << QByteArray("Text4") << 250 << int(Qt::Key_0) << ctrl << 100 << QString();
-    QTest::newRow("Ctrl + Plus on a read-only box") << QByteArray("Text9") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
-    QTest::newRow("Ctrl + Plus on a button") << QByteArray("Command2") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
+    const WindowId rectangle = WindowId::Rectangle;
+    // clang-format off
+    QTest::newRow("Ctrl + Plus") << rectangle << QByteArray("Text4") << 100 << int(Qt::Key_Plus) << (ctrl | shift) << 125 << QString();
+    QTest::newRow("Ctrl + =") << rectangle << QByteArray("Text4") << 150 << int(Qt::Key_Equal) << ctrl << 175 << QString();
+    QTest::newRow("keypad Plus") << rectangle << QByteArray("Text4") << 200 << int(Qt::Key_Plus) << (ctrl | keypad) << 250 << QString();
+    QTest::newRow("Ctrl + Plus at 300 %") << rectangle << QByteArray("Text4") << 300 << int(Qt::Key_Plus) << ctrl << 300 << QString();
+    QTest::newRow("Ctrl + Minus") << rectangle << QByteArray("Text4") << 150 << int(Qt::Key_Minus) << ctrl << 125 << QString();
+    QTest::newRow("keypad Minus") << rectangle << QByteArray("Text4") << 250 << int(Qt::Key_Minus) << (ctrl | keypad) << 200 << QString();
+    QTest::newRow("Ctrl + Minus at 100 %") << rectangle << QByteArray("Text4") << 100 << int(Qt::Key_Minus) << ctrl << 100 << QString();
+    QTest::newRow("Ctrl + 0") << rectangle << QByteArray("Text4") << 250 << int(Qt::Key_0) << ctrl << 100 << QString();
+    QTest::newRow("Ctrl + 9 in a box") << rectangle << QByteArray("Text4") << 300 << int(Qt::Key_9) << ctrl << kFitting << QString();
+    QTest::newRow("Ctrl + 9 on a button") << rectangle << QByteArray("Command2") << 200 << int(Qt::Key_9) << ctrl << kFitting << QString();
+    QTest::newRow("Ctrl + 9 on the menu") << WindowId::Menu << QByteArray("Command1") << 300 << int(Qt::Key_9) << ctrl << kFitting << QString();
+    QTest::newRow("Ctrl + Plus on a read-only box") << rectangle << QByteArray("Text9") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
+    QTest::newRow("Ctrl + Plus on a button") << rectangle << QByteArray("Command2") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
     // What is no zoom key stays the box's.
-    QTest::newRow("Plus alone") << QByteArray("Text4") << 100 << int(Qt::Key_Plus) << 0 << 100 << QStringLiteral("+");
+    QTest::newRow("Plus alone") << rectangle << QByteArray("Text4") << 100 << int(Qt::Key_Plus) << 0 << 100 << QStringLiteral("+");
+    QTest::newRow("9 alone") << rectangle << QByteArray("Text4") << 200 << int(Qt::Key_9) << 0 << 200 << QStringLiteral("9");
+    // clang-format on
 }
 
 void tst_Zoom::keysStepFromAnyControl()
 {
+    QFETCH(WindowId, name);
     QFETCH(QByteArray, focus);
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, to);
     QFETCH(QString, typed);
-    ui::setZoomPercent(from);
+    ui::chooseZoomPercent(from);
     Session s;
-    ui::Form& form = s.open(WindowId::Rectangle);
+    ui::Form& form = s.open(name);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (to == kFitting) {
+        to = ui::fittingZoomPercent(form);
+        QVERIFY2(to != from, "the key would change nothing");
+    }
     QWidget* control = widgetOf(form, controlNamed(focus));
     QVERIFY(control);
     control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
     // A box shows what the key typed, and nothing else; a button has no text.
     const auto* box = qobject_cast<QLineEdit*>(control);
     const QString before = box ? box->text() : QString();
-    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(form.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ui::zoomPercent(), to);
+    QCOMPARE(ui::storedZoomPercent(), to);
     if (box)
         QCOMPARE(box->text(), before + typed);
     else

@@ -3,12 +3,16 @@
 // scrolls, holding on to the right edge where the title and headings are, and
 // keeps the focus in view; screen readers find what they found before, where
 // it shows; the step a user chose is where the next start begins, whatever
-// else the settings hold; Ctrl + 9 picks the largest step at which the window
-// fits its screen; a window that should be maximized fills the screen even
-// where nothing maximizes it, and a restored one stays on it.
+// else the settings hold; Ctrl + 9, pressed as on a keyboard, picks the
+// largest step at which the window fits its screen; a window that should be
+// maximized fills the screen even where nothing maximizes it, and a restored
+// one stays on it; the about window stands over the menu and on the screen;
+// scroll bars grow with the zoom and their handles show.
 //
 // Run on a 1366 × 768 screen (support/screen-1366x768.json), the most common
-// school laptop's; one case also without a window manager.
+// school laptop's, offscreen and under a window manager on a real X server,
+// where keys go through the server; one case also without a window manager,
+// and the about window on a 1024 × 768 screen too.
 
 #include "support/controls.h"
 #include "support/screen.h"
@@ -25,11 +29,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 using ui::WindowId;
 
@@ -147,6 +155,66 @@ void addZoomedWindowRows()
                 QTest::addRow("%s at %d %%", qPrintable(windowName(name)), zoom) << name << zoom;
 }
 
+// Presses Ctrl and a key as a keyboard does: on a real X server through the
+// server itself (xdotool, with the X name of the key), elsewhere through the
+// window the focus is in. Either way the key meets Qt's window object first.
+void pressWithCtrl(ui::Form& form, Qt::Key key, const char* xKey)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const int status = QProcess::execute(QStringLiteral("xdotool"),
+            {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+%1").arg(QLatin1String(xKey))});
+        QVERIFY2(status == 0, "xdotool could not press the key");
+    } else {
+        QTest::keyClick(form.windowHandle(), key, Qt::ControlModifier);
+    }
+}
+
+// What the settings file holds for the zoom, as written: null where nothing is.
+QVariant storedValue()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(ui::kSettingsName),
+        QString::fromLatin1(ui::kSettingsName))
+        .value(QString::fromLatin1(ui::kZoomKey));
+}
+
+void forgetStoredZoom()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(ui::kSettingsName),
+        QString::fromLatin1(ui::kSettingsName))
+        .remove(QString::fromLatin1(ui::kZoomKey));
+}
+
+// A scroll bar's parts as its style lays them out (after QScrollBar::initStyleOption).
+QStyleOptionSlider optionOf(const QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+double relativeLuminance(QColor c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = relativeLuminance(a) + 0.05, lb = relativeLuminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
 }  // namespace
 
 class tst_ZoomRoom : public QObject {
@@ -181,6 +249,9 @@ private slots:
     void chosenZoomIsWhereTheNextStartBegins();
     void fitKeyPicksTheLargestStepThatFits_data();
     void fitKeyPicksTheLargestStepThatFits();
+    void aboutStaysOnItsScreen_data();
+    void aboutStaysOnItsScreen();
+    void scrollBarsShowPlainly();
     void maximizedWindowFillsTheScreen_data();
     void maximizedWindowFillsTheScreen();
 };
@@ -591,7 +662,11 @@ void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits()
     Session s;
     ui::Form* form = openOnScreen(s, name);
     QVERIFY(form);
-    QTest::keyClick(form, Qt::Key_9, Qt::ControlModifier);
+    // Sent as a keyboard sends it, and stored even where the step stays.
+    forgetStoredZoom();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    pressWithCtrl(*form, Qt::Key_9, "9");
+    QTRY_VERIFY(storedValue().isValid());
     const int fitting = ui::zoomPercent();
     QCOMPARE(ui::storedZoomPercent(), fitting);
     const auto scrolls = [&] {
@@ -601,9 +676,96 @@ void tst_ZoomRoom::fitKeyPicksTheLargestStepThatFits()
     QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
     if (fitting == ui::kZoomSteps[std::size(ui::kZoomSteps) - 1])
         return;
-    QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
-    QVERIFY(ui::zoomPercent() > fitting);
+    pressWithCtrl(*form, Qt::Key_Plus, "plus");
+    QTRY_VERIFY(ui::zoomPercent() > fitting);
+    QTRY_COMPARE(ui::storedZoomPercent(), ui::zoomPercent());
     QTRY_VERIFY2(scrolls(), qPrintable(QStringLiteral("at %1 %").arg(ui::zoomPercent())));
+}
+
+void tst_ZoomRoom::aboutStaysOnItsScreen_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("openedZoomed");
+    for (const int zoom : {100, 200, 300})
+        for (const bool openedZoomed : {true, false})
+            QTest::addRow("%d %%, %s", zoom, openedZoomed ? "opened at it" : "zoomed open") << zoom << openedZoomed;
+}
+
+void tst_ZoomRoom::aboutStaysOnItsScreen()
+{
+    // On whatever screen this runs on: centred over the menu, frame and all,
+    // where it fits; else as large as the screen's free area, scrolling.
+    QFETCH(int, zoom);
+    QFETCH(bool, openedZoomed);
+    Session s;
+    ui::Form* menu = openOnScreen(s, WindowId::Menu);
+    QVERIFY(menu);
+    if (openedZoomed)
+        ui::setZoomPercent(zoom);
+    s.click(*menu, ui::ControlName::parse("Command5"));
+    ui::Form* about = s.window(WindowId::About);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    if (!openedZoomed)
+        ui::setZoomPercent(zoom);
+    const QRect room = about->screen()->availableGeometry();
+    const auto where = [&] {
+        const QRect frame = about->frameGeometry();
+        return QStringLiteral("%1,%2 %3x%4 on %5x%6")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(room.width())
+            .arg(room.height());
+    };
+    QTRY_VERIFY2(room.contains(about->frameGeometry()), qPrintable(where()));
+    const QSize frame = about->frameGeometry().size() - about->geometry().size();
+    const QSize whole = about->contentSize(zoom) + frame;
+    const bool scrolls = about->scroller().horizontalBar()->isVisible() || about->scroller().verticalBar()->isVisible();
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        const QPoint off = about->frameGeometry().center() - menu->frameGeometry().center();
+        QTRY_VERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(where()));
+        QVERIFY(!scrolls);
+    } else {
+        QVERIFY2(scrolls, qPrintable(where()));
+    }
+}
+
+void tst_ZoomRoom::scrollBarsShowPlainly()
+{
+    // At 100 % the platform's width; at 300 % three times it, with a handle
+    // that stands out from its groove by WCAG's 3:1 for what is no text.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const int platform = fusion->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (const int zoom : {100, 300}) {
+        ui::setZoomPercent(zoom);
+        Session s;
+        ui::Form* menu = openOnScreen(s, WindowId::Menu);
+        QVERIFY(menu);
+        const ui::WindowScroller& scroller = menu->scroller();
+        QCOMPARE(menu->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller.verticalBar()),
+            (platform * zoom + 99) / 100);
+        if (zoom == 100)
+            continue;
+        for (QScrollBar* bar : {scroller.verticalBar(), scroller.horizontalBar()}) {
+            QVERIFY(bar->isVisible());
+            const int across = bar->orientation() == Qt::Vertical ? bar->width() : bar->height();
+            QVERIFY2(across >= platform * zoom / 100, qPrintable(QStringLiteral("%1 pixels").arg(across)));
+            const QStyleOptionSlider option = optionOf(*bar);
+            const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+            // The groove where the handle is not: beyond its far end.
+            const QPoint free = bar->orientation() == Qt::Vertical
+                ? QPoint(groove.center().x(), (handle.bottom() + groove.bottom()) / 2)
+                : QPoint((groove.left() + handle.left()) / 2, groove.center().y());
+            QVERIFY(groove.contains(free) && !handle.contains(free));
+            const QImage image = bar->grab().toImage();
+            const QColor handleColour = image.pixelColor(handle.center()), grooveColour = image.pixelColor(free);
+            QVERIFY2(contrast(handleColour, grooveColour) >= 3.0,
+                qPrintable(QStringLiteral("%1 on %2").arg(handleColour.name(), grooveColour.name())));
+        }
+    }
 }
 
 void tst_ZoomRoom::maximizedWindowFillsTheScreen_data()
