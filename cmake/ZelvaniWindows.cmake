@@ -10,12 +10,13 @@ add_link_options(-static -Wl,--gc-sections)
 
 # The faces the layouts' families map onto (src/ui/appearance.cpp), from the
 # Debian packages of packaging/font-packages.txt, in the styles the layouts
-# use: regular, and bold where a family is set bold. Their licences travel in
+# use: regular, and bold where a family is set bold (Rasheeq comes as bold
+# only, there as here). Their licences travel in
 # the Windows package (packaging/windows/).
 set(ZELVANI_BUNDLED_FACES
     /usr/share/fonts/opentype/lateef/Lateef-Regular.ttf
     /usr/share/fonts/truetype/fonts-arabeyes/ae_Tholoth.ttf
-    /usr/share/fonts/truetype/fonts-arabeyes/ae_Rasheeq.ttf
+    /usr/share/fonts/truetype/fonts-arabeyes/ae_Rasheeq-Bold.ttf
     /usr/share/fonts/truetype/kacst-one/KacstOne.ttf
     /usr/share/fonts/truetype/kacst/KacstBook.ttf
     /usr/share/fonts/truetype/kacst/KacstOffice.ttf
