@@ -19,8 +19,8 @@ cmake --build --preset windows --target zelvani
 
 version=$(sed -n 's/^project(Zelvani VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 out=build-windows
+# Qt's project set-up puts a Windows build's programs in the build folder's top.
 exe=$out/zelvani.exe
-cp build-windows/src/zelvani.exe "$exe"
 
 # What travels with the exe: the program's licence, and the licence of every
 # part built into it (Qt and its bundled libraries, the C and C++ runtimes,
