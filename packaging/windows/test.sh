@@ -22,7 +22,7 @@ source "$here/wine.sh"
 wine_session_begin
 
 # 1. The unit tests. ctest starts each through Wine, the preset's
-# cross-compiling emulator; one at a time, since on Windows their stored zoom
+# cross-compiling emulator (wine-test.sh); one at a time, since on Windows their stored zoom
 # is in the one registry of the prefix, where on Linux each has a folder.
 ctest --preset windows
 
