@@ -11,6 +11,11 @@ set -euo pipefail
 setup=$(realpath "$1")
 fail() { echo "installer: $*" >&2; exit 1; }
 
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Zelvani"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zelvani.lnk"

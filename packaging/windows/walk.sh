@@ -66,6 +66,11 @@ shot about
 xdotool windowactivate --sync "$about"
 keys Escape
 echo "walk: the about window opened, and Escape closed it"
+# The focus came back to the about button; a new start brings it to the first.
+xdotool windowactivate --sync "$menu"
+keys alt+F4
+ended
+start
 
 # The figures; the last one is the rectangle, whose calculators are used.
 for figure in "1|square|المربع" "2|rhombus|المعين" "3|parallelogram|متوازي الأضلاع" "0|rectangle|المستطيل"; do
@@ -83,17 +88,20 @@ for figure in "1|square|المربع" "2|rhombus|المعين" "3|parallelogram|
     start
 done
 
-# The rectangle's first focus is its "هل تعلم؟؟" box; in the stored tab
-# order the perimeter's width box is four Tabs on, its length five, and the
-# area's length twelve. Enter in a box runs its calculator.
-keys Tab Tab Tab Tab 4 Tab 3 Return
-# From the perimeter's length box, ten Tabs reach its result box; its text is
-# copied to the clipboard, which Wine shares with X.
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
+# In the rectangle the boxes are clicked, as a pupil with a mouse does
+# (where the layout puts them at 100 %, in pixels of the window), and typed
+# into; Enter in a box runs its calculator.
+click() { xdotool mousemove --window "$form" "$1" "$2" click 1; sleep 0.3; }
+click 364 368 && keys 4        # the perimeter's width
+click 500 368 && keys 3 Return # its length
+# The perimeter's result box: its text copied to the clipboard, which Wine
+# shares with X.
+click 556 464 && keys ctrl+a ctrl+c
 perimeter=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ "$perimeter" = 14 ] || fail "the perimeter of 3 and 4 read '$perimeter', not 14"
 echo "walk: the rectangle's perimeter of 3 and 4, typed, is 14"
-keys shift+Tab shift+Tab shift+Tab 3 Tab 4 Return
+click 548 184 && keys 3        # the area's length
+click 380 184 && keys 4 Return # its width
 shot rectangle
 echo "walk: the rectangle window opened, and its area of 3 x 4 was typed (see rectangle.png)"
 keys alt+F4
