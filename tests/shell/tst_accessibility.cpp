@@ -519,6 +519,9 @@ void tst_Accessibility::decimalSignIsHeard_data()
 // "fāṣila"; the screen shows the number as written.
 void tst_Accessibility::decimalSignIsHeard()
 {
+#ifdef Q_OS_WIN
+    QSKIP("espeak-ng, the voice Orca speaks with, runs on Linux only");
+#endif
     QFETCH(QLocale, locale);
     QFETCH(QString, sum);
     Session s(app::numberFormatOf(locale));

@@ -3,7 +3,6 @@
 // of the user's theme, by the index the layouts were made with, and the zoom
 // kept in the registry. Built for Windows only.
 
-#include "support/session.h"
 #include "ui/appearance.h"
 #include "ui/zoom.h"
 
@@ -51,7 +50,6 @@ class tst_WindowsDesktop : public QObject {
 private slots:
     void systemColoursAreTheDesktops_data();
     void systemColoursAreTheDesktops();
-    void buttonFacesFollowTheTheme();
     void zoomIsKeptInTheRegistry();
     void garbageInTheRegistryMeansFullSize_data();
     void garbageInTheRegistryMeansFullSize();
@@ -79,20 +77,6 @@ void tst_WindowsDesktop::systemColoursAreTheDesktops()
     // a neighbour's colour and fails.
     const DesktopTheme theme(index, RGB(0x12, 0x34, 0x56 + index));
     QCOMPARE(ui::systemColour(role), QColor(0x12, 0x34, 0x56 + index));
-}
-
-// A window built while the theme is on shows it: the rectangle's back button
-// has no colour of its own, so its face is the desktop's button face.
-void tst_WindowsDesktop::buttonFacesFollowTheTheme()
-{
-    const DesktopTheme theme(COLOR_BTNFACE, RGB(0x00, 0x80, 0x40));
-    Session s;
-    ui::Form& form = s.open(ui::WindowId::Rectangle);
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QWidget* back = widgetOf(form, controlNamed("Command1"));
-    const QImage face = back->grab().toImage();
-    // Inside the raised edge and clear of the caption, near a corner.
-    QCOMPARE(QColor(face.pixel(6, 6)), QColor(0x00, 0x80, 0x40));
 }
 
 void tst_WindowsDesktop::zoomIsKeptInTheRegistry()

@@ -224,7 +224,9 @@ private slots:
     {
         // The session makes this test's own settings folder, which the starts share.
         Session s;
+#ifndef Q_OS_WIN  // where the settings are the registry's
         QVERIFY(settingsFile().startsWith(QString::fromLocal8Bit(qgetenv(kOwnSettingsVariable))));
+#endif
     }
     void cleanup()
     {

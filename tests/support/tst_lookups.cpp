@@ -12,10 +12,12 @@
 #include "support/session.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -85,11 +87,19 @@ private:
 
 void tst_Lookups::initTestCase()
 {
+    // The child's log goes to a file: under Wine a console program's output
+    // does not reach the pipe.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString log = folder.filePath(u"misspelt.txt"_s);
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {u"--misspelt"_s});
+    child.start(QCoreApplication::applicationFilePath(), {u"--misspelt"_s, u"-o"_s, log + u",txt"_s});
     QVERIFY2(child.waitForFinished(60'000), "the cases did not end within a minute");
-    m_output = QString::fromUtf8(child.readAll());
+    QFile written(log);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // Windows ends its lines with a carriage return too.
+    m_output = QString::fromUtf8(child.readAll() + written.readAll()).remove(u'\r');
     // A crash would show as a signal, not as the count of failed cases.
     QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(m_output));
     m_exitCode = child.exitCode();
@@ -117,8 +127,10 @@ void tst_Lookups::misspeltNameFails()
 {
     QFETCH(QString, message);
     const QString function = QString::fromLatin1(QTest::currentDataTag());
-    const QRegularExpression firstFailure(u"FAIL!  : MisspeltNames::%1\\(\\) (.*)\\n\\s+Loc: \\[(.*)\\((\\d+)\\)\\]"_s
-                                              .arg(function));
+    // Its place as Qt Test writes it: "Loc: [FILE(LINE)]", on Windows "FILE(LINE) : failure location".
+    const QRegularExpression firstFailure(
+        u"FAIL!  : MisspeltNames::%1\\(\\) (.*)\\n(?:\\s+Loc: \\[)?(.*)\\((\\d+)\\)(?:\\]| : failure location)"_s.arg(
+            function));
     const QRegularExpressionMatch found = firstFailure.match(m_output);
     QVERIFY2(found.hasMatch(), qPrintable(u"no failure of %1 in:\n%2"_s.arg(function, m_output)));
     QCOMPARE(found.captured(1), message);
