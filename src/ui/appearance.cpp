@@ -81,15 +81,6 @@ double contrast(const QColor& a, const QColor& b)
 // a scroll bar's handle against its groove.
 constexpr double kNonTextContrast = 3.0;
 
-// The preferred colour where it stands out from the background by 3:1, else
-// whichever of black and white stands out more.
-QColor standingOut(const QColor& preferred, const QColor& background)
-{
-    if (contrast(preferred, background) >= kNonTextContrast)
-        return preferred;
-    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
-}
-
 // The first colour on the way from one to another that stands out from the
 // first by 3:1: a handle as light as it can be while it still shows.
 QColor firstStandingOut(const QColor& from, const QColor& towards)
@@ -281,6 +272,15 @@ QColor systemColour(SystemColour role)
     return {};
 }
 #endif
+
+// The preferred colour where it stands out from the background by 3:1, else
+// whichever of black and white stands out more.
+QColor standingOut(const QColor& preferred, const QColor& background)
+{
+    if (contrast(preferred, background) >= kNonTextContrast)
+        return preferred;
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 QColor colourOf(const Colour& colour, SystemColour defaultRole)
 {

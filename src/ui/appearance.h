@@ -19,6 +19,10 @@ QColor systemColour(SystemColour role);
 // A colour of a row, or the kind's default role when the row sets none.
 QColor colourOf(const Colour& colour, SystemColour defaultRole);
 
+// The preferred colour where it stands out from the background by WCAG's
+// 3:1, else whichever of black and white stands out more.
+QColor standingOut(const QColor& preferred, const QColor& background);
+
 // The font of a row at a window's scale; rows without one use the default
 // font, MS Sans Serif 8.25 pt.
 QFont fontOf(const FontSpec& font, Scale scale);

@@ -3,6 +3,7 @@
 // of the user's theme, by the index the layouts were made with, and the zoom
 // kept in the registry. Built for Windows only.
 
+#include "support/session.h"
 #include "ui/appearance.h"
 #include "ui/zoom.h"
 
@@ -50,6 +51,7 @@ class tst_WindowsDesktop : public QObject {
 private slots:
     void systemColoursAreTheDesktops_data();
     void systemColoursAreTheDesktops();
+    void boxesShowWhatTheyHoldOnTodaysTheme();
     void zoomIsKeptInTheRegistry();
     void garbageInTheRegistryMeansFullSize_data();
     void garbageInTheRegistryMeansFullSize();
@@ -77,6 +79,21 @@ void tst_WindowsDesktop::systemColoursAreTheDesktops()
     // a neighbour's colour and fails.
     const DesktopTheme theme(index, RGB(0x12, 0x34, 0x56 + index));
     QCOMPARE(ui::systemColour(role), QColor(0x12, 0x34, 0x56 + index));
+}
+
+// Windows 10's own theme writes caption text in black, as window text: the
+// rectangle's sum box, caption text behind window text, still shows its sum
+// and takes the focus, its text turned white.
+void tst_WindowsDesktop::boxesShowWhatTheyHoldOnTodaysTheme()
+{
+    const DesktopTheme caption(COLOR_CAPTIONTEXT, RGB(0, 0, 0));
+    const DesktopTheme text(COLOR_WINDOWTEXT, RGB(0, 0, 0));
+    Session s;
+    ui::Form& form = s.open(ui::WindowId::Rectangle);
+    const QWidget* sum = widgetOf(form, controlNamed("Text6"));
+    QCOMPARE(sum->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(sum->palette().color(QPalette::Text), QColor(Qt::white));
+    QVERIFY(sum->focusPolicy() != Qt::NoFocus);
 }
 
 void tst_WindowsDesktop::zoomIsKeptInTheRegistry()
