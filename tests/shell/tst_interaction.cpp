@@ -6,6 +6,7 @@
 
 #include "app/failurereport.h"
 #include "support/controls.h"
+#include "support/screen.h"
 #include "support/session.h"
 #include "ui/box.h"
 #include "ui/zoom.h"
@@ -25,18 +26,6 @@ using namespace Qt::StringLiterals;
 using ui::WindowId;
 
 namespace {
-
-double relativeLuminance(QColor c)
-{
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = relativeLuminance(a) + 0.05, lb = relativeLuminance(b) + 0.05;
-    return std::max(la, lb) / std::min(la, lb);
-}
 
 bool hasArabicLetter(const QString& text)
 {

@@ -203,18 +203,6 @@ QStyleOptionSlider optionOf(const QScrollBar& bar)
     return option;
 }
 
-double relativeLuminance(QColor c)
-{
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = relativeLuminance(a) + 0.05, lb = relativeLuminance(b) + 0.05;
-    return std::max(la, lb) / std::min(la, lb);
-}
-
 }  // namespace
 
 class tst_ZoomRoom : public QObject {

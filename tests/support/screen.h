@@ -18,6 +18,10 @@ QRect pixelsOf(const ui::ControlRow& row);
 // What a widget paints, its children included, in one pixel format for comparing.
 QImage render(QWidget& widget);
 
+// WCAG's contrast ratio of two colours, from 1 to 21, computed here rather
+// than with the program's own.
+double contrast(QColor a, QColor b);
+
 // Shows a window through the navigator and waits until it stands on the
 // screen at its final size: a maximized window grows only once it is shown.
 // Null if it never does.
