@@ -22,8 +22,9 @@ source "$here/wine.sh"
 wine_session_begin
 
 # 1. The unit tests. ctest starts each through Wine, the preset's
-# cross-compiling emulator (wine-test.sh); one at a time, since on Windows their stored zoom
-# is in the one registry of the prefix, where on Linux each has a folder.
+# cross-compiling emulator (wine-test.sh); one at a time, since on Windows
+# their stored zoom is in the one registry of the prefix, where on Linux each
+# has a folder of its own.
 ctest --preset windows
 
 # 2 and 3, on a desktop of their own. Wine's processes of the offscreen runs
