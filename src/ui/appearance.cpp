@@ -295,6 +295,21 @@ QColor colourOf(const Colour& colour, SystemColour defaultRole)
     return systemColour(defaultRole);
 }
 
+TextColours textColoursOf(const Colour& text, SystemColour textRole, const Colour& back, SystemColour backRole)
+{
+    TextColours colours{colourOf(text, textRole), colourOf(back, backRole)};
+    const auto named = [](const Colour& colour, SystemColour role) {
+        return colour.isSet() ? colour : Colour{.source = Colour::Source::System, .system = role};
+    };
+    const Colour namedText = named(text, textRole);
+    const Colour namedBack = named(back, backRole);
+    const bool twoNamed = namedBack.source != namedText.source || namedBack.rgb != namedText.rgb
+        || namedBack.system != namedText.system;
+    if (colours.text == colours.back && twoNamed)
+        colours.text = standingOut(colours.text, colours.back);
+    return colours;
+}
+
 QFont fontOf(const FontSpec& spec, Scale scale)
 {
     QFont font(spec.isSet() ? fromUtf8(spec.family)

@@ -23,6 +23,18 @@ QColor colourOf(const Colour& colour, SystemColour defaultRole);
 // 3:1, else whichever of black and white stands out more.
 QColor standingOut(const QColor& preferred, const QColor& background);
 
+// The colours a row's text is written in, on its back.
+struct TextColours {
+    QColor text, back;
+};
+
+// A row's text and back, each its own or its kind's default role. Where the
+// row names two colours and the desktop's theme makes them one (Windows 10
+// and later write caption text in black, the back of a few rows here), the
+// text takes the colour that shows on that back; a row that names one colour
+// twice keeps it, as its layout meant.
+TextColours textColoursOf(const Colour& text, SystemColour textRole, const Colour& back, SystemColour backRole);
+
 // The font of a row at a window's scale; rows without one use the default
 // font, MS Sans Serif 8.25 pt.
 QFont fontOf(const FontSpec& font, Scale scale);

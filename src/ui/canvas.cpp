@@ -266,8 +266,9 @@ void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
 {
     const ControlRow& row = m_layout.controls[static_cast<std::size_t>(index)];
     const Appearance& look = row.look;
+    const auto [text, back] = textColoursOf(look.text, SystemColour::ButtonText, look.back, SystemColour::ButtonFace);
     if (!look.transparentBack)
-        painter.fillRect(box, colourOf(look.back, SystemColour::ButtonFace));
+        painter.fillRect(box, back);
     if (look.singleBorder)
         qDrawWinPanel(&painter, box, palette(), /*sunken=*/true);
     const QRect textBox = captionRect(box, look, m_scale);
@@ -276,7 +277,7 @@ void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
 
     painter.save();
     painter.setClipRect(textBox, Qt::IntersectClip);  // lines below the bottom edge are cut off
-    painter.setPen(colourOf(look.text, SystemColour::ButtonText));
+    painter.setPen(text);
     captionLayout(index, textBox).draw(&painter, textBox.topLeft());
     painter.restore();
 }

@@ -161,21 +161,7 @@ QWidget* Form::addBox(const ControlRow& row)
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(boxAlignment(row.look.alignment, row.look.rightToLeft));
     QPalette palette = box->palette();
-    const QColor back = colourOf(row.look.back, SystemColour::Window);
-    QColor text = colourOf(row.look.text, SystemColour::WindowText);
-    // Where the layout names two colours for a box and the desktop's theme
-    // makes them one (Windows 10 and later write caption text in black, the
-    // back of a few boxes here), the box would show nothing of what it holds:
-    // its text takes the colour that shows on that back.
-    const auto named = [](const Colour& colour, SystemColour role) {
-        return colour.isSet() ? colour : Colour{.source = Colour::Source::System, .system = role};
-    };
-    const Colour namedBack = named(row.look.back, SystemColour::Window);
-    const Colour namedText = named(row.look.text, SystemColour::WindowText);
-    const bool twoNamed = namedBack.source != namedText.source || namedBack.rgb != namedText.rgb
-        || namedBack.system != namedText.system;
-    if (text == back && twoNamed)
-        text = standingOut(text, back);
+    const auto [text, back] = textColoursOf(row.look.text, SystemColour::WindowText, row.look.back, SystemColour::Window);
     palette.setColor(QPalette::Base, back);
     palette.setColor(QPalette::Text, text);
     box->setPalette(palette);

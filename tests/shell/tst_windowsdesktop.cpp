@@ -3,6 +3,8 @@
 // of the user's theme, by the index the layouts were made with, and the zoom
 // kept in the registry. Built for Windows only.
 
+#include "support/controls.h"
+#include "support/screen.h"
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "ui/zoom.h"
@@ -51,7 +53,8 @@ class tst_WindowsDesktop : public QObject {
 private slots:
     void systemColoursAreTheDesktops_data();
     void systemColoursAreTheDesktops();
-    void boxesShowWhatTheyHoldOnTodaysTheme();
+    void rowsShowWhatTheyHoldOnTodaysTheme_data();
+    void rowsShowWhatTheyHoldOnTodaysTheme();
     void zoomIsKeptInTheRegistry();
     void garbageInTheRegistryMeansFullSize_data();
     void garbageInTheRegistryMeansFullSize();
@@ -81,19 +84,44 @@ void tst_WindowsDesktop::systemColoursAreTheDesktops()
     QCOMPARE(ui::systemColour(role), QColor(0x12, 0x34, 0x56 + index));
 }
 
-// Windows 10's own theme writes caption text in black, as window text: the
-// rectangle's sum box, caption text behind window text, still shows its sum
-// and takes the focus, its text turned white.
-void tst_WindowsDesktop::boxesShowWhatTheyHoldOnTodaysTheme()
+// Windows 10's own theme writes caption text in black, as window text and
+// button text. The rows whose back is caption text still show what they
+// hold: the rectangle's sum box, which also still takes the focus, and the
+// "did you know" labels of the rhombus and the parallelogram.
+void tst_WindowsDesktop::rowsShowWhatTheyHoldOnTodaysTheme_data()
 {
+    QTest::addColumn<ui::WindowId>("window");
+    QTest::addColumn<QByteArray>("control");
+    QTest::newRow("rectangle's sum box") << ui::WindowId::Rectangle << "Text6"_ba;
+    QTest::newRow("rhombus's label") << ui::WindowId::Rhombus << "Label1"_ba;
+    QTest::newRow("parallelogram's label") << ui::WindowId::Parallelogram << "Label17"_ba;
+}
+
+void tst_WindowsDesktop::rowsShowWhatTheyHoldOnTodaysTheme()
+{
+    QFETCH(ui::WindowId, window);
+    QFETCH(QByteArray, control);
     const DesktopTheme caption(COLOR_CAPTIONTEXT, RGB(0, 0, 0));
-    const DesktopTheme text(COLOR_WINDOWTEXT, RGB(0, 0, 0));
+    const DesktopTheme windowText(COLOR_WINDOWTEXT, RGB(0, 0, 0));
+    const DesktopTheme buttonText(COLOR_BTNTEXT, RGB(0, 0, 0));
     Session s;
-    ui::Form& form = s.open(ui::WindowId::Rectangle);
-    const QWidget* sum = widgetOf(form, controlNamed("Text6"));
-    QCOMPARE(sum->palette().color(QPalette::Base), QColor(Qt::black));
-    QCOMPARE(sum->palette().color(QPalette::Text), QColor(Qt::white));
-    QVERIFY(sum->focusPolicy() != Qt::NoFocus);
+    ui::Form* form = openOnScreen(s, window);
+    QVERIFY(form);
+    const ui::ControlName name = controlNamed(control);
+    const ui::ControlRow& row = form->layout().controls[std::size_t(rowIn(*form, name))];
+    if (row.kind == ui::ControlKind::TextBox) {
+        Session::preset(*form, name, u"8"_s);
+        QVERIFY(widgetOf(*form, name)->focusPolicy() != Qt::NoFocus);
+    }
+    const QImage image = render(*form);
+    // Inside the frame, where only the back and the letters are.
+    const QRect inside = pixelsOf(row).adjusted(3, 3, -3, -3);
+    QCOMPARE(image.pixelColor(inside.topLeft()), QColor(Qt::black));
+    bool lettersShow = false;
+    for (int y = inside.top(); y <= inside.bottom() && !lettersShow; ++y)
+        for (int x = inside.left(); x <= inside.right() && !lettersShow; ++x)
+            lettersShow = contrast(image.pixelColor(x, y), Qt::black) >= 3.0;
+    QVERIFY(lettersShow);
 }
 
 void tst_WindowsDesktop::zoomIsKeptInTheRegistry()
