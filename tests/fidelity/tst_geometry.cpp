@@ -483,7 +483,9 @@ std::optional<Ink> labelInk(Session& s, const ui::Form& form, const ControlRow& 
     {
         QPainter painter(&model);
         painter.setClipRect(model.rect());
-        painter.setPen(ui::colourOf(row.look.text, ui::SystemColour::ButtonText));
+        const ui::TextColours colours = ui::textColoursOf(
+            row.look.text, ui::SystemColour::ButtonText, row.look.back, ui::SystemColour::ButtonFace);
+        painter.setPen(colours.text);
         layout->draw(&painter, QPointF(0, 0));
     }
     const QImage painted = alone.filled.convertToFormat(QImage::Format_RGB32);
