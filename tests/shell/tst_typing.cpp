@@ -93,6 +93,10 @@ void tst_Typing::initTestCase()
     const QByteArray wanted = qgetenv("ZELVANI_TEST_LOCALE");
     if (!wanted.isEmpty())
         QCOMPARE(QLocale::system().name(), QString::fromLatin1(wanted));
+    // A separator the user chose in the regional settings, over the locale's own.
+    const QString decimal = qEnvironmentVariable("ZELVANI_TEST_DECIMAL");
+    if (!decimal.isEmpty())
+        QCOMPARE(QLocale::system().decimalPoint(), decimal);
 }
 
 void tst_Typing::decimalsAsTheLocaleWritesThem_data()

@@ -579,6 +579,10 @@ void tst_ZoomRoom::storedZoomStartsTheProgram_data()
 
 void tst_ZoomRoom::storedZoomStartsTheProgram()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The rows are the bytes of the settings file; Windows keeps the zoom in the registry instead, "
+          "where tst_windowsdesktop stores garbage and chosenZoomIsWhereTheNextStartBegins starts again.");
+#endif
     QFETCH(QByteArray, stored);
     QFETCH(int, zoom);
     const QString file = settingsFile();
