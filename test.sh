@@ -40,12 +40,11 @@ run_tests asan
 # The fuzz targets of the number rules, twenty seconds each over the seed corpus.
 fuzz/run.sh 20
 
-# The Windows program under Wine (packaging/windows/test.sh), on request:
-# it needs Qt for Windows built on this machine (packaging/windows/build.sh,
-# most of an hour the first time), which this script never builds, and some
-# of its unit tests do not pass under Wine yet.
-if [ "${ZELVANI_TEST_WINDOWS:-}" = 1 ] && packaging/windows/qt.sh --check; then
+# The Windows program under Wine (packaging/windows/test.sh), where Qt for
+# Windows is built on this machine (packaging/windows/build.sh, most of an
+# hour the first time), which this script never builds.
+if packaging/windows/qt.sh --check; then
     packaging/windows/test.sh
 else
-    echo "Windows tests not run: ZELVANI_TEST_WINDOWS=1 runs them where packaging/windows/build.sh has built Qt for Windows."
+    echo "Windows tests not run: Qt for Windows is not built here; packaging/windows/build.sh builds it (most of an hour), and then this script runs them."
 fi

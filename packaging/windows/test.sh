@@ -26,6 +26,13 @@ wine_session_begin
 # their stored zoom is in the one registry of the prefix, where on Linux each
 # has a folder of its own.
 ctest --preset windows
+# Every skip, with its reason: those inside a test (Qt Test's SKIP lines of
+# the runs' log), and the tests that are Linux's own.
+echo "Skipped under Wine:"
+{ grep -h '^SKIP' build-windows/Testing/Temporary/LastTest.log || true; } | sed 's/^SKIP *: */  /' | sort -u
+desktop=$(ctest --test-dir build-windows -N -L desktop | sed -n 's/^ *Test *#[0-9]*: //p' | paste -sd ' ')
+echo "  the desktop walks of the Linux program ($desktop): an X server, Linux's accessibility bus and Orca;"
+echo "  typing in the C locale, which Windows has not; the Debian package and its licence check."
 
 # 2 and 3, on a desktop of their own. Wine's processes of the offscreen runs
 # end first, so that none of them stands between the program and the display.

@@ -552,6 +552,10 @@ void tst_ZoomRoom::screenReadersFindWhatShows()
 
 void tst_ZoomRoom::storedZoomStartsTheProgram_data()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The rows are the bytes of the settings file; Windows keeps the zoom in the registry instead, "
+          "where tst_windowsdesktop stores garbage and chosenZoomIsWhereTheNextStartBegins starts again.");
+#endif
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("zoom");
     const auto zoomOf = [](const char* value) { return QByteArray("[General]\nzoomPercent=") + value + '\n'; };
@@ -579,10 +583,6 @@ void tst_ZoomRoom::storedZoomStartsTheProgram_data()
 
 void tst_ZoomRoom::storedZoomStartsTheProgram()
 {
-#ifdef Q_OS_WIN
-    QSKIP("The rows are the bytes of the settings file; Windows keeps the zoom in the registry instead, "
-          "where tst_windowsdesktop stores garbage and chosenZoomIsWhereTheNextStartBegins starts again.");
-#endif
     QFETCH(QByteArray, stored);
     QFETCH(int, zoom);
     const QString file = settingsFile();
