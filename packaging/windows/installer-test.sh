@@ -3,18 +3,13 @@
 # The installer under Wine, as a lab's administrator runs it without a
 # question: a silent install, its Start-menu shortcut, the installed program
 # starting, and a silent uninstall that leaves nothing behind. Runs on the X
-# display in DISPLAY, in the Wine prefix in WINEPREFIX (packaging/windows/
-# test.sh sets both up).
+# display in DISPLAY, managed by a window manager, in the Wine prefix in
+# WINEPREFIX (packaging/windows/test.sh sets them up).
 #
 #   packaging/windows/installer-test.sh SETUP.EXE
 set -euo pipefail
 setup=$(realpath "$1")
 fail() { echo "installer: $*" >&2; exit 1; }
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Zelvani"

@@ -34,10 +34,13 @@ desktop=$(ctest --test-dir build-windows -N -L desktop | sed -n 's/^ *Test *#[0-
 echo "  the desktop walks of the Linux program ($desktop): an X server, Linux's accessibility bus and Orca;"
 echo "  typing in the C locale, which Windows has not; the Debian package and its licence check."
 
-# 2 and 3, on a desktop of their own. Wine's processes of the offscreen runs
-# end first, so that none of them stands between the program and the display.
+# 2 and 3, on a desktop of their own, with openbox. Wine's processes of the
+# offscreen runs end first, so that none of them stands between the program
+# and the display. openbox draws the title bars, as Windows would, with
+# Debian's fonts: only the Windows program is kept from them.
 wineserver -k 2>/dev/null || true
-tests/support/desktop-session.sh bash -c "
+env -u FONTCONFIG_FILE tests/support/desktop-session.sh tests/support/with-window-manager.sh \
+    env FONTCONFIG_FILE="$FONTCONFIG_FILE" bash -c "
     '$here/walk.sh' build-windows/zelvani.exe build-windows/screenshots &&
     '$here/installer-test.sh' build-windows/zelvani-*-setup.exe
 "

@@ -3,8 +3,8 @@
 # The real zelvani.exe under Wine, driven by keyboard as a pupil drives it:
 # the menu opens maximized, every window opens from it, the rectangle
 # computes from typed keys, and a screenshot of each window lands in OUTDIR.
-# Runs on the X display in DISPLAY, in the Wine prefix in WINEPREFIX
-# (packaging/windows/test.sh sets both up); starts openbox there.
+# Runs on the X display in DISPLAY, managed by a window manager, in the Wine
+# prefix in WINEPREFIX (packaging/windows/test.sh sets them up).
 #
 #   packaging/windows/walk.sh ZELVANI.EXE OUTDIR
 set -euo pipefail
@@ -14,10 +14,7 @@ mkdir -p "$out"
 out=$(realpath "$out")
 
 fail() { echo "walk: $*" >&2; exit 1; }
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill ${app:-} $wm 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+trap 'kill ${app:-} 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 
 # Waits for a visible window whose title matches, and gives its id. The first
 # start of a Wine prefix can take many seconds.
