@@ -13,13 +13,13 @@ tools/includegraph.sh src/ui >/dev/null
 build_program default
 
 # The tests that need no display first, side by side; then the desktop walks
-# one at a time, on a machine left quiet for them. Orca follows the keys
-# through the accessibility bus, and under load a key's round trip there can
-# time out (Qt: "keyEventError NoReply"), after which Orca's words and the
-# walk's keys fall out of step; such a walk is given one more try.
+# one at a time, once each. The Orca walk sends no key before Orca has said
+# what the one before must make it say, so that a key's slow round trip
+# through the accessibility bus under load (Qt: "keyEventError NoReply")
+# delays the walk but cannot put its keys and Orca's words out of step.
 run_tests() {
     ctest --preset "$1" -j"$(nproc)" -LE desktop
-    ctest --preset "$1" -L desktop --repeat until-pass:2
+    ctest --preset "$1" -L desktop
 }
 export QT_QPA_PLATFORM=offscreen
 # Qt complains on every start without a private runtime folder; give it one.

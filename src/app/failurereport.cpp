@@ -1,12 +1,48 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/failurereport.h"
 
+#include "ui/announcer.h"
 #include "ui/spoken.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace app {
+namespace {
+
+// Orca 43 handles a mouse press only once it has caught up with the events
+// before it; if the report the click raised is active by then, Orca takes it
+// for the window the press went to, changes to it silently and drops its
+// activation as old news: only the report's button is said. So the report
+// tells its words itself when it is first activated, after Orca has heard of
+// the activation and before its button takes the focus, whatever raised it.
+class TellOnActivation : public QObject {
+public:
+    TellOnActivation(QMessageBox* box, QString words)
+        : QObject(box)
+        , m_words(std::move(words))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            watched->removeEventFilter(this);
+            ui::tellScreenReader(static_cast<QWidget*>(watched), m_words);
+        }
+        return false;
+    }
+
+private:
+    QString m_words;
+};
+
+}  // namespace
 
 QString failureTitle()
 {
@@ -36,8 +72,10 @@ void showFailureReport(ui::Form* where, numeric::FaultKind kind)
     // told, to tell it again.
     if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         text->setAccessibleName(ui::spokenNumbers(text->text()));
+    const QString words = failureTitle() + QStringLiteral(". ") + box->text();
     if (where)
-        where->faultReported(failureTitle() + QStringLiteral(". ") + box->text());
+        where->faultReported(words);
+    new TellOnActivation(box, words);
     box->open();
 }
 

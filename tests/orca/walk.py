@@ -4,25 +4,37 @@ screen reader switched on after it, as a teacher does with Super + Alt + S,
 and the menu's description heard then; every figure window opened from the
 menu by keyboard, both calculators used, a result and a typed value reached
 again by Shift + Tab and heard once, the window's words and the last result
-heard again on F2 and F3, a clear, a fault, and back; then the about window,
-heard and closed with Escape.
+heard again on F2 and F3, a clear, a fault raised once by a mouse click on OK
+and once by Enter in a box, and back; then the about window, heard and closed
+with Escape.
 
 Orca runs with speech on but no speech server, so it writes every utterance
-to its debug log as "SPEECH OUTPUT: '...'" and says nothing aloud; each step
-waits for the utterance it expects, up to a limit generous enough for a cold
-start, and a failure prints what Orca said since the step began.
+to its debug log as "SPEECH OUTPUT: '...'" and says nothing aloud. The walk
+follows that log as it grows: after every key or click it waits for what Orca
+must say to it before the next, up to a limit generous enough for a cold start
+on a loaded machine, and never for a set time; where nothing more may follow,
+a key that Orca only echoes marks the end of what it said. A failure prints
+what Orca said since the step began.
 
     walk.py path/to/zelvani      (inside tests/support/desktop-session.sh)
+
+With --report=click or --report=enter it walks only to the rectangle
+window's fault report, raised by a click on OK or by Enter in the box, and
+checks that Orca says its title, its words and then its button
+(tools/orca-report-runs.sh runs it many times).
 """
 
+import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
 
+import pyatspi
+
 TIMEOUT = 60.0  # for anything to be said; a cold start on a loaded machine
-STEP = 2.0      # for what one key press makes Orca say
 START = time.monotonic()
 
 # Each calculator's buttons say which calculator they run.
@@ -34,6 +46,13 @@ MENU_DESCRIPTION = "Zelvani وحساب أطوال"
 HEAR_AGAIN_KEYS = "يعيد المفتاح F2"
 NO_RESULT_YET = "لا نتيجة بعد"
 ABOUT_CREDITS = "إعداد: فريق Zelvani"
+# The fault report: its title, the words of a type mismatch, its button.
+REPORT_TITLE = "تعذّر الحساب"
+REPORT_REASON = "عدم تطابق النوع"
+# A key that the program ignores and Orca only echoes: what Orca says before
+# its echo was all that the keys before it made it say.
+QUIET_KEY = "Shift_L"
+QUIET_KEY_SAID = "left shift"
 # An utterance may run over several lines of the log, each further one
 # indented to line up with the first.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]| voice=)", re.S)
@@ -118,6 +137,20 @@ class WalkFailure(Exception):
     pass
 
 
+def in_order(heard, texts):
+    """The utterances of heard from the first of texts to the last, where each
+    text follows the one before; None where they were not said so."""
+    first, index, start = None, 0, 0
+    for text in texts:
+        while index < len(heard) and heard[index].find(text, start) < 0:
+            index, start = index + 1, 0
+        if index == len(heard):
+            return None
+        first = index if first is None else first
+        start = heard[index].find(text, start) + len(text)
+    return heard[first:index + 1]
+
+
 def step(message):
     print(f"[{time.monotonic() - START:6.2f}s] {message}", flush=True)
 
@@ -180,13 +213,57 @@ class Speech:
     def wait_for(self, text, timeout=TIMEOUT):
         return self.wait(repr(text), lambda u: text in u, timeout)
 
+    def wait_in_order(self, what, *texts, timeout=TIMEOUT):
+        """Waits until Orca has said each of texts after the one before, in
+        the same utterance or a later one; gives the utterances from the
+        first text's to the last's."""
+        deadline = time.monotonic() + timeout
+        while True:
+            heard = self.since_mark()
+            found = in_order(heard, texts)
+            if found:
+                return found
+            if time.monotonic() > deadline:
+                raise WalkFailure(f"Orca did not say {what} within {timeout:g} s; it said: {heard!r}")
+            time.sleep(0.05)
+
+    def rest_after(self, said):
+        """What Orca says after the utterance said, up to the echo of a key
+        pressed now: all that the keys before made it say."""
+        key(QUIET_KEY)
+        echo = self.wait(f"the echo of {QUIET_KEY}", lambda u: u.strip() == QUIET_KEY_SAID, after=said)
+        heard = self.since_mark()
+        return heard[heard.index(said) + 1:len(heard) - heard[::-1].index(echo) - 1]
+
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
 
-def type_digits(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+def type_text(speech, text):
+    """Types digits or Latin letters one at a time, each once Orca has echoed
+    the one before."""
+    for character in text:
+        speech.set_mark()
+        subprocess.run(["xdotool", "type", character], check=True)
+        speech.wait(f"the echo of {character!r}", lambda u: u.strip() == character)
+
+
+def click(name):
+    """Clicks the middle of the showing push button of that name with the
+    mouse, as a pupil does; it is found as a screen reader finds it."""
+    def showing_button(accessible):
+        return (accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON and accessible.name == name
+                and accessible.getState().contains(pyatspi.STATE_SHOWING))
+
+    for application in pyatspi.Registry.getDesktop(0):
+        button = application and pyatspi.findDescendant(application, showing_button)
+        if button:
+            extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+            return
+    raise WalkFailure(f"no showing button {name!r} to click")
 
 
 def tab_to(speech, spoken, backwards=False, limit=80):
@@ -219,10 +296,8 @@ def heard_whole(speech, name, value):
     character ("14" as "1 selected")."""
     tab_to(speech, name, backwards=True)
     said_name = speech.wait(f"the name {name!r}", lambda u: u.strip() == name)
-    said = speech.wait(f"the value {value!r}", lambda u: u.strip().rstrip(".") == value, STEP, after=said_name)
-    time.sleep(STEP)
-    after = speech.since_mark()
-    after = after[after.index(said) + 1:]
+    said = speech.wait(f"the value {value!r}", lambda u: u.strip().rstrip(".") == value, after=said_name)
+    after = speech.rest_after(said)
     for utterance in after:
         digits = re.sub(r"\D", "", utterance)
         if "selected" in utterance or (digits and digits != value) or utterance.strip().rstrip(".") == value:
@@ -230,20 +305,38 @@ def heard_whole(speech, name, value):
     return said
 
 
-def figure_session(speech, figure, with_fault):
+def open_figure(speech, figure):
+    """From the menu, by keyboard, with the window's opening words heard."""
     speech.set_mark()
     tab_to(speech, figure["button"] + " push button")
     speech.set_mark()
     key("space")
     speech.wait(f"the {figure['title']!r} window's title",
                 lambda u: u.strip().endswith("frame.") and figure["title"] in u)
-    drawing = speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u)
+    speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u)
     speech.wait(repr(figure["fact"]), lambda u: figure["fact"] in u)
     step(f"{figure['title']}: title, drawing and fact spoken")
 
+
+def report_heard(speech, figure, how):
+    """The fault report just raised: Orca says its title and its words, and
+    then its button, in Arabic; Enter on the button closes it."""
+    said = speech.wait_in_order("the report's title, its words and then its button",
+                                REPORT_TITLE, REPORT_REASON, "push button.")
+    if not re.search("[\u0621-\u064A]", said[-1]):
+        raise WalkFailure(f"the report's button is not Arabic: {said[-1]!r}")
+    step(f"{figure['title']}: the fault raised by {how} spoken as {said!r}")
+    speech.set_mark()
+    key("Return")
+    speech.wait(f"the {figure['title']!r} window again",
+                lambda u: u.strip().endswith("frame.") and figure["title"] in u)
+
+
+def figure_session(speech, figure, with_fault):
+    open_figure(speech, figure)
     for box, digits in figure["area"] + figure["perimeter"]:
         tab_to(speech, box)
-        type_digits(digits)
+        type_text(speech, digits)
     # Enter in the box typed into last computes the perimeter as its OK does,
     # and is told alike, the focus staying in the box.
     speech.set_mark()
@@ -261,17 +354,16 @@ def figure_session(speech, figure, with_fault):
         # Keys have cut the opening words and the result: F3 and F2 tell them again.
         speech.set_mark()
         key("F3")
-        said = speech.wait_for(figure["perimeter_said"], STEP * 5)
+        said = speech.wait_for(figure["perimeter_said"])
         step(f"{figure['title']}: F3 told the last result again: {said!r}")
         speech.set_mark()
         key("F2")
-        said = speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u and figure["fact"] in u, STEP * 5)
+        said = speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u and figure["fact"] in u)
         step(f"{figure['title']}: F2 told the window's words again: {said!r}")
         # Told once, beside the same control as the result just before:
         # neither the result again nor a word of selection.
-        time.sleep(STEP)
-        for utterance in speech.since_mark():
-            if "selected" in utterance or figure["perimeter_said"] in utterance or (utterance != said and figure["fact"] in utterance):
+        for utterance in speech.rest_after(said):
+            if "selected" in utterance or figure["perimeter_said"] in utterance or figure["fact"] in utterance:
                 raise WalkFailure(f"after F2 Orca said {utterance!r}")
 
     press(speech, PERIMETER_CLEAR, "تم المسح")
@@ -279,33 +371,57 @@ def figure_session(speech, figure, with_fault):
 
     if with_fault:
         # A letter in the box read strictly: the report comes up as an alert.
+        # Once by a click on OK with the mouse, once by Enter in the box.
         box = figure["perimeter"][-1][0]
         tab_to(speech, box)
-        type_digits("abc")
-        tab_to(speech, PERIMETER_OK)
+        type_text(speech, "abc")
         speech.set_mark()
-        key("space")
-        alert = speech.wait("the failure report as an alert", lambda u: u.startswith("alert "))
-        reason = speech.wait("the report's words", lambda u: "عدم تطابق النوع" in u, after=alert)
-        button = speech.wait("the alert's button", lambda u: u.strip().endswith("push button."), after=reason)
-        for said in (alert, reason, button):
-            if not re.search("[\u0621-\u064A]", said):
-                raise WalkFailure(f"the alert is not Arabic: {said!r}")
-        step(f"{figure['title']}: the fault spoken as {alert!r}, {reason!r}, {button!r}")
-        speech.set_mark()
-        key("Return")
-        speech.wait(f"the {figure['title']!r} window again",
-                    lambda u: u.strip().endswith("frame.") and figure["title"] in u)
+        click(PERIMETER_OK.removesuffix(" push button"))
+        report_heard(speech, figure, "a click on OK")
         speech.set_mark()
         key("F3")
-        said = speech.wait_for("عدم تطابق النوع", STEP * 5)
+        said = speech.wait_for(REPORT_REASON)
         step(f"{figure['title']}: F3 told the fault again: {said!r}")
+        tab_to(speech, box, backwards=True)
+        speech.set_mark()
+        key("Return")
+        report_heard(speech, figure, "Enter in the box")
 
     tab_to(speech, BACK, backwards=True)
     speech.set_mark()
     key("space")
     menu_is_back(speech)
     step(f"{figure['title']}: back at the menu")
+
+
+def report_session(speech, how):
+    """A pupil with the mouse in the rectangle window: the area of 3 by 4 and
+    the perimeter of 5 and 2, each by a click on its OK, a clear by a click,
+    and then a letter in the width box, read strictly: the fault report is
+    raised by a click on OK or by Enter in the box."""
+    figure = FIGURES[0]
+    open_figure(speech, figure)
+    for boxes, ok, said in ((figure["area"], AREA_OK, figure["area_said"]),
+                            (figure["perimeter"], PERIMETER_OK, figure["perimeter_said"])):
+        for box, digits in boxes:
+            tab_to(speech, box)
+            type_text(speech, digits)
+        speech.set_mark()
+        click(ok.removesuffix(" push button"))
+        speech.wait_for(said)
+    speech.set_mark()
+    click(PERIMETER_CLEAR.removesuffix(" push button"))
+    speech.wait_for("تم المسح")
+    step(f"{figure['title']}: both results and the clear spoken, by clicks")
+    tab_to(speech, figure["perimeter"][-1][0])
+    type_text(speech, "abc")
+    speech.set_mark()
+    if how == "click":
+        click(PERIMETER_OK.removesuffix(" push button"))
+        report_heard(speech, figure, "a click on OK")
+    else:
+        key("Return")
+        report_heard(speech, figure, "Enter in the box")
 
 
 def menu_is_back(speech):
@@ -356,7 +472,13 @@ def wait_for_window_manager():
 
 
 def main():
-    program = sys.argv[1]
+    arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    arguments.add_argument("program")
+    arguments.add_argument("--report", choices=("click", "enter"),
+                           help="walk only to the fault report, raised so")
+    arguments.add_argument("--keep-log", metavar="FILE", help="where to copy Orca's debug log at the end")
+    arguments = arguments.parse_args()
+    program = arguments.program
     # The session's own runtime folder, which goes with the session, log and all.
     runtime = os.environ["XDG_RUNTIME_DIR"]
     environment = dict(os.environ,
@@ -394,8 +516,7 @@ def main():
         # the keys that tell things again, as it does when it opens.
         said = speech.wait("the menu's description", lambda u: MENU_DESCRIPTION in u and HEAR_AGAIN_KEYS in u)
         step(f"the menu's description heard with Orca started after the program: {said!r}")
-        time.sleep(STEP)
-        for utterance in speech.since_mark():
+        for utterance in speech.rest_after(said):
             if "selected" in utterance:
                 raise WalkFailure(f"after the menu's description Orca said {utterance!r}")
 
@@ -405,6 +526,9 @@ def main():
         speech.wait("a menu button", lambda u: u.strip().endswith("push button."))
         step("the menu is found and spoken")
 
+        if arguments.report:
+            report_session(speech, arguments.report)
+            return 0
         for figure in FIGURES:
             figure_session(speech, figure, with_fault=figure is FIGURES[0])
         step("every figure window walked")
@@ -421,6 +545,8 @@ def main():
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        if arguments.keep_log and os.path.exists(log):
+            shutil.copyfile(log, arguments.keep_log)
 
 
 if __name__ == "__main__":

@@ -491,6 +491,10 @@ void tst_Accessibility::failureReportIsAnAlert()
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(report);
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
     QVERIFY(report->text().startsWith(QStringLiteral("عدم تطابق النوع")));
+    // Activated, it tells its title and words itself, beside itself, where a
+    // reader that missed its activation after a click has its focus.
+    QVERIFY(QTest::qWaitForWindowActive(report));
+    QCOMPARE(toldBeside(report), app::failureTitle() + u". "_s + report->text());
     report->close();
 }
 
