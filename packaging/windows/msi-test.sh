@@ -26,7 +26,8 @@ property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v p="$2" '
 version=$(property "$msi" ProductVersion)
 upgrade_code=$(sed -n 's/^<?define UpgradeCode = "\(.*\)"?>$/\1/p' "$here/zelvani.wxs")
 echo "msi: $(basename "$msi"), as msiinfo reads it:"
-msiinfo suminfo "$msi" | sed 's/^/  /'
+summary=$(msiinfo suminfo "$msi")
+sed 's/^/  /' <<<"$summary"
 for name in ProductName ProductVersion Manufacturer UpgradeCode ProductCode ALLUSERS ARPPRODUCTICON; do
     printf '  %-15s %s\n' "$name" "$(property "$msi" "$name")"
 done
@@ -35,7 +36,10 @@ done
 [ "$(property "$msi" Manufacturer)" = "Zelvani team" ] || fail "the package's manufacturer is not the Zelvani team"
 [ "$(property "$msi" UpgradeCode)" = "{$upgrade_code}" ] || fail "the UpgradeCode is not zelvani.wxs's"
 [ "$(property "$msi" ALLUSERS)" = 1 ] || fail "the package does not install for every user"
-msiinfo suminfo "$msi" | grep -qx 'Template: x64;1033' || fail "the package is not a 64-bit one"
+grep -qx 'Template: x64;1033' <<<"$summary" || fail "the package is not a 64-bit one"
+# The version, set once in CMake's project(), is the exe's too.
+resources=$(x86_64-w64-mingw32-windres -i "$stage/zelvani.exe" -O rc)
+grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "zelvani.exe's ProductVersion resource is not $version"
 # What msitools checks: every table reads back (msidump writes them all out),
 # and the package holds every staged file, byte for byte, where it installs
 # them, and nothing more.
@@ -73,7 +77,7 @@ diff -r "$stage" "$folder" || fail "the installed files are not the staged ones"
 shortcut=$(shortcuts)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut"
 [ "$(wc -l <<<"$shortcut")" = 1 ] || fail "more than one shortcut: $shortcut"
-strings -a "$shortcut" | grep -qxF 'C:\Program Files\Zelvani\zelvani.exe' || fail "the shortcut does not start the installed exe"
+grep -qxF 'C:\Program Files\Zelvani\zelvani.exe' <<<"$(strings -a "$shortcut")" || fail "the shortcut does not start the installed exe"
 product_code=$(property "$msi" ProductCode)
 [ "$(entries)" = "$product_code" ] || fail "the installed programs are '$(entries)', not $product_code"
 [ "$(value "$product_code" DisplayName)" = Zelvani ] || fail "the entry in Apps and features is not named Zelvani"
