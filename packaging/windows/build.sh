@@ -12,7 +12,9 @@ source scripts/common.sh
 # python3-fonttools, which cuts the digits' face.
 ensure_packages "${ZELVANI_PACKAGES[@]}" "${ZELVANI_WINDOWS_PACKAGES[@]}"
 
-ZELVANI_WINDOWS_QT=$(packaging/windows/qt.sh | tail -n 1)
+# Qt for Windows, built where the cache lacks it, saying how far it has got;
+# only the folder it lives in is read from it.
+ZELVANI_WINDOWS_QT=$(packaging/windows/qt.sh)
 export ZELVANI_WINDOWS_QT
 
 cmake --preset windows --fresh >/dev/null

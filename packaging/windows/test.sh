@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 here=packaging/windows
-"$here/build.sh" >/dev/null
+"$here/build.sh"
 ZELVANI_WINDOWS_QT=$("$here/qt.sh" --path)
 export ZELVANI_WINDOWS_QT
 cmake --build --preset windows
