@@ -5,8 +5,8 @@
 # "Apps and features", the installed program starting, an upgrade to a later
 # version, an earlier or equal version refused, and a silent uninstall that
 # leaves nothing behind. Runs on the X display in DISPLAY, managed by a window
-# manager, in the Wine prefix in WINEPREFIX (packaging/windows/test.sh sets
-# them up).
+# manager, in the Wine prefix of packaging/windows/test.sh, which sets them
+# up.
 #
 #   packaging/windows/msi-test.sh ZELVANI.MSI STAGE
 #
@@ -14,9 +14,14 @@
 # from it here.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
+source "$here/wine.sh"
+wine_session_required
 msi=$(realpath "$1")
 stage=$(realpath "$2")
-fail() { echo "msi: $*" >&2; exit 1; }
+drive_name=msi
+# The first start of a Wine prefix can take many seconds.
+drive_tenths=600
+source "$here/../../scripts/xdotool.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -91,17 +96,9 @@ icon=$(reg 'HKLM\Software\Classes\Installer\Products' /s | sed -n 's/^ *ProductI
 echo "msi: installed silently with its files, shortcut, icon and entry in Apps and features"
 
 # --- The installed program starts. ---
-wine 'C:\Program Files\Zelvani\zelvani.exe' >/dev/null 2>&1 &
-app=$!
-menu=
-for _ in $(seq 600); do
-    menu=$(xdotool search --onlyvisible --name '^Zelvani$' 2>/dev/null | head -n 1) && [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "the installed program showed no menu"
+start wine 'C:\Program Files\Zelvani\zelvani.exe'
 xdotool windowactivate --sync "$menu" key alt+F4
-for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the installed program did not end"
+ended
 echo "msi: the installed program started and ended"
 
 # --- An upgrade: the same staged files as a later version. ---
@@ -136,12 +133,8 @@ done
     wine msiexec /i "$(winepath -w "$msi" 2>/dev/null)" >/dev/null 2>&1 || rc=$?
     echo "$rc" >"$work/double-click"
 ) &
-told=
-for _ in $(seq 300); do
-    told=$(xdotool search --onlyvisible --name '^Install Failed$' 2>/dev/null | head -n 1) && [ -n "$told" ] && break
-    sleep 0.1
-done
-[ -n "$told" ] || fail "the earlier package, double-clicked, said nothing"
+# Wine's msi titles the message box so.
+told=$(window '^Install Failed$')
 xdotool windowactivate --sync "$told" key Return
 wait
 [ "$(cat "$work/double-click")" = "$refused" ] || fail "the earlier package, double-clicked, was not refused"
