@@ -14,8 +14,8 @@ namespace ui {
 // speak is text that appears, selected, in a text object under the focused
 // one. So the text appears in an unseen read-only text object there.
 void tellScreenReader(QWidget* focus, const QString& text);
-// A screen reader has started listening while the program runs: it holds the
-// focused control for the focus, not what it was told in before it came.
+// A late reader (app/startup.h) has started listening: it holds the focused
+// control for the focus, not what it was told in before it came.
 void screenReaderStartedListening();
 
 }  // namespace ui

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Qt 6.4 tells the program nothing of a screen reader that starts after it:
-// the program is on the accessibility bus from its start, so the reader finds
-// it, but what the program said when its window opened went to nobody. The
-// accessibility bus does tell: a reader that starts registers there for the
-// events it listens to, a few dozen at once. Once those have come to rest,
-// the reader is listening.
+// A screen reader that starts after the program (a late reader, app/startup.h)
+// is seen on the accessibility bus, where it registers for the events it
+// listens to, a few dozen at once. Once those have come to rest, the reader
+// is listening.
 
 #include <functional>
 
