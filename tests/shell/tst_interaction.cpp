@@ -9,6 +9,7 @@
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/box.h"
+#include "ui/wording.h"
 #include "ui/zoom.h"
 
 #include <QAccessible>
