@@ -13,7 +13,7 @@
 #include "ui/appearance.h"
 #include "ui/canvas.h"
 #include "ui/zoom.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QFontInfo>
 #include <QLineEdit>

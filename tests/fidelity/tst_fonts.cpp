@@ -7,7 +7,7 @@
 #include "support/controls.h"
 #include "support/session.h"
 #include "ui/appearance.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

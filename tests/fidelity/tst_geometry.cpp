@@ -14,7 +14,7 @@
 #include "ui/box.h"
 #include "ui/canvas.h"
 #include "ui/zoom.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QFontMetrics>
 #include <QImage>

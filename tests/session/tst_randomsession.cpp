@@ -14,7 +14,7 @@
 #include "support/controls.h"
 #include "support/session.h"
 
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QApplication>
 #include <QTest>

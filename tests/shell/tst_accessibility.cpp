@@ -13,7 +13,7 @@
 #include "ui/hearagain.h"
 #include "ui/spoken.h"
 #include "ui/standins.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/texts.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -19,7 +19,7 @@
 #include "support/session.h"
 #include "ui/scrolling.h"
 #include "ui/zoom.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QAccessible>
 #include <QApplication>
