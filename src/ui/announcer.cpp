@@ -4,6 +4,7 @@
 #include "ui/screenreaderwatch.h"
 #include "ui/spoken.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,15 +15,32 @@
 namespace ui {
 namespace {
 
+// How a telling reaches the screen reader: one way for each platform, chosen
+// here when the program is built. `said` is never empty.
+#ifdef Q_OS_WIN
+
+// Windows' readers (NVDA, Narrator) speak a UI Automation notification, and
+// not text that appears in a control without the focus. Qt 6.4's bridge
+// raises one (UiaRaiseNotificationEvent, "important, the most recent first")
+// for a value change that carries a string, from the element of the widget
+// it names, and nothing where no UIA client listens.
+void deliver(QWidget* focus, const QString& said)
+{
+    QAccessibleValueChangeEvent told(focus, said);
+    QAccessible::updateAccessibility(&told);
+}
+
+void forgetWhereTold() { }
+
+#else
+
 // What a screen reader was last told in, which it holds for the focus until the focus moves.
 QPointer<QLineEdit> g_lastTold;
 
-}  // namespace
-
-void tellScreenReader(QWidget* focus, const QString& text)
+// Orca 43 speaks text that appears, selected, in a text object under the
+// focused one: so the text appears in an unseen read-only text object there.
+void deliver(QWidget* focus, const QString& said)
 {
-    if (!focus || text.isEmpty() || !screenReaderOn())
-        return;
     // A new text object for every telling: Orca 43, told that the selected
     // text of one changed, says what went and "unselected", the new text and
     // "selected", and the new text once more at the next key. It speaks text
@@ -41,16 +59,31 @@ void tellScreenReader(QWidget* focus, const QString& text)
     spoken->setFocusPolicy(Qt::NoFocus);
     spoken->setMaxLength(std::numeric_limits<int>::max());
     spoken->hide();
-    const QString said = spokenNumbers(text);
     spoken->insert(said);
     // A reader speaks inserted text it holds to be selected.
     spoken->setSelection(0, int(said.size()));
     g_lastTold = spoken;
 }
 
-void screenReaderStartedListening()
+void forgetWhereTold()
 {
     g_lastTold = nullptr;
+}
+
+#endif
+
+}  // namespace
+
+void tellScreenReader(QWidget* focus, const QString& text)
+{
+    if (!focus || text.isEmpty() || !screenReaderOn())
+        return;
+    deliver(focus, spokenNumbers(text));
+}
+
+void screenReaderStartedListening()
+{
+    forgetWhereTold();
 }
 
 }  // namespace ui
