@@ -8,7 +8,9 @@
 #      build-windows/screenshots/;
 #   3. the installer: a silent install, its Start-menu shortcut, the installed
 #      program starting, and a silent uninstall that leaves nothing behind;
-#   4. the real zelvani.exe as Windows' screen readers see it, through a UI
+#   4. the Windows Installer package, likewise with msiexec, and an upgrade
+#      to a later version, over which an earlier one is refused;
+#   5. the real zelvani.exe as Windows' screen readers see it, through a UI
 #      Automation client of the tests' own (tests/uia/), under Debian 13's
 #      Wine 10, in the root tools/debian13/chroot.sh keeps: only where that
 #      root is made already, since making it takes a few minutes and 4 GB.
@@ -17,7 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 here=packaging/windows
-"$here/build.sh" >/dev/null
+"$here/build.sh"
 ZELVANI_WINDOWS_QT=$("$here/qt.sh" --path)
 export ZELVANI_WINDOWS_QT
 cmake --build --preset windows
@@ -38,7 +40,7 @@ desktop=$(ctest --test-dir build-windows -N -L desktop | sed -n 's/^ *Test *#[0-
 echo "  the desktop walks of the Linux program ($desktop): an X server, Linux's accessibility bus and Orca;"
 echo "  typing in the C locale, which Windows has not; the Debian package and its licence check."
 
-# 2 and 3, on a desktop of their own, with openbox. Wine's processes of the
+# 2, 3 and 4, on a desktop of their own, with openbox. Wine's processes of the
 # offscreen runs end first, so that none of them stands between the program
 # and the display. openbox draws the title bars, as Windows would, with
 # Debian's fonts: only the Windows program is kept from them.
@@ -46,10 +48,11 @@ wineserver -k 2>/dev/null || true
 env -u FONTCONFIG_FILE tests/support/desktop-session.sh tests/support/with-window-manager.sh \
     env FONTCONFIG_FILE="$FONTCONFIG_FILE" bash -c "
     '$here/walk.sh' build-windows/zelvani.exe build-windows/screenshots &&
-    '$here/installer-test.sh' build-windows/zelvani-*-setup.exe
+    '$here/installer-test.sh' build-windows/zelvani-*-setup.exe &&
+    '$here/msi-test.sh' build-windows/zelvani-*.msi build-windows/package
 "
 
-# 4. Debian 12's Wine 8 has no UI Automation client; Debian 13's Wine 10 does.
+# 5. Debian 12's Wine 8 has no UI Automation client; Debian 13's Wine 10 does.
 if [ -x tools/debian13/chroot.sh ] && tools/debian13/chroot.sh --check; then
     tools/debian13/chroot.sh run --bind "$PWD" bash -c "cd '$PWD' &&
         tests/support/desktop-session.sh tests/support/with-window-manager.sh \
