@@ -12,18 +12,14 @@
 set -euo pipefail
 program=$(realpath "$1")
 client=$(realpath "$2")
-source "$(dirname "$0")/../../packaging/windows/wine.sh"
+tree=$(cd "$(dirname "$0")/../.." && pwd)
+source "$tree/packaging/windows/wine.sh"
+drive_name=uiawalk drive_tenths=600
+source "$tree/scripts/xdotool.sh"
 wine_session_begin
 trap 'kill ${app:-} 2>/dev/null || true; wine_session_end' EXIT
 
-wine "$program" >/dev/null 2>&1 &
-app=$!
-menu=
-for _ in $(seq 600); do
-    menu=$(xdotool search --onlyvisible --name '^Zelvani$' 2>/dev/null | head -n 1) && [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || { echo "uiawalk: no menu window" >&2; exit 1; }
+start wine "$program"
 xdotool windowactivate --sync "$menu"
 sleep 0.5
 
