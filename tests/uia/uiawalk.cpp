@@ -2,8 +2,8 @@
 // A UI Automation client of the tests' own, the way Windows' screen readers
 // (NVDA, Narrator) see the program: it walks the running zelvani.exe's menu
 // and rectangle window, checks each control's name and control type, follows
-// the focus events as Tab moves through the stored order, and after OK reads
-// the result label's name. Keys come from outside, as a pupil's do: for each
+// the focus events as Tab moves through the stored order, after OK reads the
+// result label's name, and finds the about window's credits. Keys come from outside, as a pupil's do: for each
 // key it writes a line "key NAME" or "type TEXT" on its standard output,
 // which uiawalk.sh hands to xdotool, then waits for the focus to move.
 //
@@ -37,7 +37,7 @@ struct Element {
     long type = 0;
     std::wstring id;
     std::wstring name;
-    std::wstring helpText;
+    std::wstring description;  // Qt gives an element's description as its full description
 };
 
 // What a control must be found as.
@@ -164,7 +164,7 @@ Element describe(IUIAutomationElement* element)
     e.type = longProperty(element, UIA_ControlTypePropertyId);
     e.id = controlName(stringProperty(element, UIA_AutomationIdPropertyId));
     e.name = stringProperty(element, UIA_NamePropertyId);
-    e.helpText = stringProperty(element, UIA_HelpTextPropertyId);
+    e.description = stringProperty(element, UIA_FullDescriptionPropertyId);
     return e;
 }
 
@@ -413,8 +413,8 @@ int main()
     const std::wstring first = focus.settled(1500);
     elements = elementsOf(uia, rectangle);
     check(elements, kRectangle, std::size(kRectangle), "rectangle");
-    if (const Element* drawing = find(elements, L"drawing"); drawing && drawing->helpText.find(L"أَلِف") == std::wstring::npos)
-        fail("rectangle: the drawing's description names no letter: \"" + utf8(drawing->helpText) + "\"");
+    if (const Element* drawing = find(elements, L"drawing"); drawing && drawing->description.find(L"أَلِف") == std::wstring::npos)
+        fail("rectangle: the drawing's description names no letter: \"" + utf8(drawing->description) + "\"");
     release(elements);
 
     // The stored order of the boxes and buttons, by their tab indexes.
@@ -447,6 +447,35 @@ int main()
 
     if (!answers(rectangle) || !answers(menu))
         fail("the program stopped answering");
+
+    // Back to the menu, and its about window: its picture, named by the credits.
+    for (std::wstring where = focus.settled(500); where != L"Command1";) {
+        where = press(focus, "Tab");
+        if (where.empty()) {
+            fail("rectangle: the focus stopped moving on its way back");
+            break;
+        }
+    }
+    say("key space");
+    if (focus.settled(3000) != L"Command1")
+        fail("menu: the focus is not back on its first button");
+    for (int i = 0; i < 4; ++i)
+        press(focus, "Tab");
+    say("key space");
+    HWND about = otherWindow(menu, 30000);
+    if (!about) {
+        fail("the about window did not open");
+    } else {
+        focus.settled(1500);
+        elements = elementsOf(uia, about);
+        const Element* picture = find(elements, L"picture");
+        if (!picture || picture->type != UIA_ImageControlTypeId
+            || picture->name.find(L"إعداد: فريق Zelvani") == std::wstring::npos)
+            fail("about: no picture named by the credits");
+        release(elements);
+        if (!answers(about))
+            fail("the program stopped answering");
+    }
     uia->RemoveAllEventHandlers();
     uia->Release();
     CoUninitialize();
