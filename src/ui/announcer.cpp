@@ -15,9 +15,22 @@
 namespace ui {
 namespace {
 
-// How a telling reaches the screen reader: one way for each platform, chosen
-// here when the program is built. `said` is never empty.
-#ifdef Q_OS_WIN
+// How a telling reaches the screen reader: one way for each platform and Qt,
+// chosen here when the program is built. `said` is never empty.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's own announcement, which Orca 48 speaks word for word from whatever
+// object sends it; it drops text inserted into an object that is not its
+// focus, which the older way below relies on.
+void deliver(QWidget* focus, const QString& said)
+{
+    QAccessibleAnnouncementEvent announcement(focus, said);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+void forgetWhereTold() { }
+
+#elif defined(Q_OS_WIN)
 
 // Windows' readers (NVDA, Narrator) speak a UI Automation notification, and
 // not text that appears in a control without the focus. Qt 6.4's bridge
@@ -37,8 +50,10 @@ void forgetWhereTold() { }
 // What a screen reader was last told in, which it holds for the focus until the focus moves.
 QPointer<QLineEdit> g_lastTold;
 
-// Orca 43 speaks text that appears, selected, in a text object under the
-// focused one: so the text appears in an unseen read-only text object there.
+// Qt 6.4 has no announcements, and sends a changed name or description in a
+// form Orca 43 cannot read; what readers do speak is text that appears,
+// selected, in a text object under the focused one. So the text appears in
+// an unseen read-only text object there.
 void deliver(QWidget* focus, const QString& said)
 {
     // A new text object for every telling: Orca 43, told that the selected
@@ -48,7 +63,7 @@ void deliver(QWidget* focus, const QString& said)
     // spoke from until the focus moves, or a child of that: so the next
     // telling before the focus moves goes into a child of the last. They stay
     // until their control goes, a few hundred bytes each.
-    static const auto focusMoves = QObject::connect(qApp, &QApplication::focusChanged, [] { g_lastTold = nullptr; });
+    static const auto focusMoves = QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { g_lastTold = nullptr; });
     Q_UNUSED(focusMoves);
     QWidget* parent = g_lastTold && focus->isAncestorOf(g_lastTold) ? g_lastTold.data() : focus;
     for (QLineEdit* earlier : focus->findChildren<QLineEdit*>(QStringLiteral("spoken")))

@@ -9,13 +9,10 @@ class QWidget;
 namespace ui {
 
 // Has a listening screen reader say `text` now, its numbers as they are heard
-// (ui/spoken.h), beside the focused widget `focus`, without moving the focus.
-// Qt 6.4 has no announcements, and sends a changed name or description in a
-// form Orca 43 cannot read. What readers do speak differs by platform, and
-// this is the one place that knows it: on Linux, text that appears, selected,
-// in an unseen read-only text object under the focused one; on Windows, a UI
-// Automation notification from the focused element, which Qt raises for a
-// value change carrying the words.
+// (ui/spoken.h), beside the focused widget `focus`, without moving the focus:
+// as an announcement where Qt has them; on Windows with Qt 6.4, as a UI
+// Automation notification, which Qt raises for a value change carrying the
+// words; otherwise as text that appears in an unseen object under the focus.
 void tellScreenReader(QWidget* focus, const QString& text);
 // A screen reader has started listening while the program runs: it holds the
 // focused control for the focus, not what it was told in before it came.

@@ -471,8 +471,8 @@ void tst_Accessibility::clicksAreToldToTheReader()
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), pressed);
     QCOMPARE(toldBeside(pressed), told);
-#ifndef Q_OS_WIN
-    // Told in a text object no pupil sees or reaches.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
+    // Told in an unseen text object, which no key reaches.
     if (auto* spoken = pressed->findChild<QLineEdit*>(QStringLiteral("spoken"))) {
         QVERIFY(!spoken->isVisible());
         QCOMPARE(spoken->focusPolicy(), Qt::NoFocus);
@@ -579,11 +579,13 @@ void tst_Accessibility::signedNumbersAreHeard_data()
     const QString small = u"sa:lib wa:Hid dHaRb A-aSara ?uss sa:lib xamsa"_s;
     for (const auto& [name, decimal] : {std::pair{"C", u'.'}, {"de_DE", u','}, {"ar_EG", u'٫'}}) {
         const QLocale locale = qstrcmp(name, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(name));
-        const auto row = [&](const char* what) { return qPrintable(QString::fromLatin1(name) + u' ' + QLatin1String(what)); };
-        QTest::newRow(row("-5")) << locale << u"-5"_s << minusFive;
-        QTest::newRow(row("-0.25")) << locale << u"-0"_s + decimal + u"25"_s << minusQuarter;
-        QTest::newRow(row("1.5E+20")) << locale << u"1"_s + decimal + u"5E+20"_s << large;
-        QTest::newRow(row("-1E-05")) << locale << u"-1E-05"_s << small;
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::newRow(qPrintable(QString::fromLatin1(name) + u' ' + QLatin1String(what)));
+        };
+        row("-5") << locale << u"-5"_s << minusFive;
+        row("-0.25") << locale << u"-0"_s + decimal + u"25"_s << minusQuarter;
+        row("1.5E+20") << locale << u"1"_s + decimal + u"5E+20"_s << large;
+        row("-1E-05") << locale << u"-1E-05"_s << small;
     }
 }
 

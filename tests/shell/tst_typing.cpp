@@ -242,14 +242,14 @@ void tst_Typing::enterRunsItsCalculator()
 
     // Each press computes and tells again; held down, Enter repeats, and the
     // repeats add nothing.
-    const int before = tellingsBeside(edit);
+    const Telling first = lastTelling(edit);
     QTest::keyEvent(QTest::Press, edit, Qt::Key_Return, Qt::NoModifier);
-    QCOMPARE(tellingsBeside(edit), before + 1);
-    QCOMPARE(toldBeside(edit), toldByOk);
+    const Telling again = lastTelling(edit);
+    QVERIFY(again.which && again.which != first.which);
+    QCOMPARE(again.words, toldByOk);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep=*/true);
     QApplication::sendEvent(edit, &repeat);
-    QCOMPARE(tellingsBeside(edit), before + 1);
-    QCOMPARE(toldBeside(edit), toldByOk);
+    QCOMPARE(lastTelling(edit).which, again.which);
 }
 
 void tst_Typing::enterElsewhereDoesNothing_data()

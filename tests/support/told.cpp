@@ -1,84 +1,78 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "support/told.h"
 
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QString>
-
-using namespace Qt::StringLiterals;
-
-#ifdef Q_OS_WIN
-
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QList>
+#include <QLineEdit>
 #include <QPointer>
+#include <QWidget>
 
-#include <utility>
+#include <vector>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) || defined(Q_OS_WIN)
 
 namespace {
 
-// Every string value change raised, oldest first, with what it was raised on.
-QList<std::pair<QPointer<QObject>, QString>>& told()
+struct Announced {
+    QPointer<QObject> beside;
+    QString words;
+};
+
+std::vector<Announced>& announced()
 {
-    static QList<std::pair<QPointer<QObject>, QString>> list;
-    return list;
+    static std::vector<Announced> all;
+    return all;
 }
 
-void record(QAccessibleEvent* event)
+// Every announcement of the test process, kept in order; the offscreen
+// platform has no screen reader bridge to hand them on to. On Windows with
+// Qt 6.4, an announcement is a value change carrying the words, which Qt's
+// UI Automation bridge would raise as a notification.
+void keepAnnouncements(QAccessibleEvent* event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced().push_back({event->object(), static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+#else
     if (event->type() != QAccessible::ValueChanged)
         return;
     const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     if (value.typeId() == QMetaType::QString)
-        told().append({event->object(), value.toString()});
+        announced().push_back({event->object(), value.toString()});
+#endif
 }
 
-// Before any test makes a window.
-void listen()
-{
-    QAccessible::installUpdateHandler(&record);
-}
-Q_COREAPP_STARTUP_FUNCTION(listen)
+const bool g_keeping = (QAccessible::installUpdateHandler(&keepAnnouncements), true);
 
 }  // namespace
 
-QString toldBeside(const QWidget* widget)
+Telling lastTelling(const QWidget* widget)
 {
-    if (!widget)
-        return {};
-    for (qsizetype i = told().size() - 1; i >= 0; --i) {
-        QObject* object = told()[i].first;
-        if (object && object->isWidgetType()
-            && (object == widget || widget->isAncestorOf(static_cast<QWidget*>(object))))
-            return told()[i].second;
+    Q_UNUSED(g_keeping);
+    const std::vector<Announced>& all = announced();
+    for (std::size_t i = all.size(); widget && i-- > 0;) {
+        const QObject* beside = all[i].beside;
+        while (beside && beside != widget)
+            beside = beside->parent();
+        if (beside)
+            return {all[i].words, i + 1};
     }
     return {};
 }
 
-int tellingsBeside(const QWidget* widget)
-{
-    int count = 0;
-    for (const auto& [object, words] : told())
-        if (object && object->isWidgetType()
-            && (object == widget || widget->isAncestorOf(static_cast<QWidget*>(object.data()))))
-            ++count;
-    return count;
-}
-
 #else
 
-QString toldBeside(const QWidget* widget)
+Telling lastTelling(const QWidget* widget)
 {
     // Each telling has a text object of its own; only the last is "spoken".
-    const auto* spoken = widget ? widget->findChild<QLineEdit*>(u"spoken"_s) : nullptr;
-    return spoken ? spoken->selectedText() : QString();
-}
-
-int tellingsBeside(const QWidget* widget)
-{
-    const auto all = widget->findChildren<QLineEdit*>(QRegularExpression(u"^spoken(Earlier)?$"_s));
-    return int(all.size());
+    const auto* spoken = widget ? widget->findChild<QLineEdit*>(QStringLiteral("spoken")) : nullptr;
+    if (!spoken)
+        return {};
+    return {spoken->selectedText(), reinterpret_cast<quintptr>(spoken)};
 }
 
 #endif
+
+QString toldBeside(const QWidget* widget)
+{
+    return lastTelling(widget).words;
+}

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// What the program tells a listening screen reader, as each platform's
-// readers receive it (ui/announcer.h): on Linux, text that appears selected
-// in an unseen text object under the focused control; on Windows, a value
-// change carrying the words, which Qt's UI Automation bridge raises as a
-// notification, caught here by Qt's accessibility update handler in place of
-// the bridge.
+// What a listening screen reader was told, read the way the program tells it
+// with the Qt it is built with (ui/announcer.cpp): Qt's announcements, or
+// text that appears in an unseen object under the focus.
 
-class QString;
+#include <QString>
+
 class QWidget;
 
-// The words last told beside `widget` or a control inside it; empty where
-// nothing was.
-QString toldBeside(const QWidget* widget);
+// One telling: its words, and which it was, so that a test can tell a new
+// telling of the same words from the one before (0: none).
+struct Telling {
+    QString words;
+    quintptr which = 0;
+};
 
-// How many times words were told beside `widget` or a control inside it.
-int tellingsBeside(const QWidget* widget);
+// The last telling beside a widget or beside one of its children.
+Telling lastTelling(const QWidget* widget);
+// Its words; empty where nothing was told there.
+QString toldBeside(const QWidget* widget);
