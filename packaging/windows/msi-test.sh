@@ -42,6 +42,8 @@ done
 [ "$(property "$msi" UpgradeCode)" = "{$upgrade_code}" ] || fail "the UpgradeCode is not zelvani.wxs's"
 [ "$(property "$msi" ALLUSERS)" = 1 ] || fail "the package does not install for every user"
 grep -qx 'Template: x64;1033' <<<"$summary" || fail "the package is not a 64-bit one"
+grep -qF 'The same or a later version of Zelvani is already installed' <<<"$(msiinfo export "$msi" LaunchCondition)" ||
+    fail "the package does not say why it refuses to go over a later version"
 # The version, set once in CMake's project(), is the exe's too.
 resources=$(x86_64-w64-mingw32-windres -i "$stage/zelvani.exe" -O rc)
 grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "zelvani.exe's ProductVersion resource is not $version"
@@ -127,7 +129,8 @@ for package in "$work/same.msi" "$msi"; do
     [ "$(entries)" = "$later_code" ] && [ -f "$folder/zelvani.exe" ] ||
         fail "$(property "$package" ProductVersion) over $later_version changed what is installed"
 done
-# A teacher who double-clicks the earlier package is told why, in a window.
+# A teacher who double-clicks the earlier package is told, in a window (the
+# launch condition's message checked above).
 (
     rc=0
     wine msiexec /i "$(winepath -w "$msi" 2>/dev/null)" >/dev/null 2>&1 || rc=$?
@@ -138,7 +141,7 @@ told=$(window '^Install Failed$')
 xdotool windowactivate --sync "$told" key Return
 wait
 [ "$(cat "$work/double-click")" = "$refused" ] || fail "the earlier package, double-clicked, was not refused"
-echo "msi: the same version and an earlier one are refused over $later_version, and a double-click says why"
+echo "msi: the same version and an earlier one are refused over $later_version, and a double-click says so"
 
 # --- A silent uninstall. ---
 rc=$(msiexec /x "$later" /qn)
