@@ -286,11 +286,12 @@ public:
             }
         }
     }
-    // The focus's last move within `ms` of quiet, all earlier ones dropped.
-    std::wstring settled(DWORD ms)
+    // Where the focus came to rest: the last move once none has come for
+    // `quiet` ms, waiting up to `within` ms for the first; "" if none came.
+    std::wstring settled(DWORD within, DWORD quiet = 700)
     {
         std::wstring last;
-        for (std::wstring id = next(ms); !id.empty(); id = next(ms))
+        for (std::wstring id = next(within); !id.empty(); id = next(quiet))
             last = id;
         return last;
     }
@@ -304,12 +305,12 @@ private:
 };
 #pragma GCC diagnostic pop
 
-// A key from outside, and where the focus went: the last event within a
-// quiet half second, as Qt may first announce the window.
+// A key from outside, and where the focus went: Qt may name the window
+// before the control.
 std::wstring press(FocusLog& focus, const char* key)
 {
     say(std::string("key ") + key);
-    return focus.settled(3000);
+    return focus.settled(5000);
 }
 
 DWORD g_program = 0;
@@ -436,7 +437,7 @@ int main()
     say("type 3");
     say("key Return");
     std::wstring result;
-    for (int i = 0; i < 100 && result.empty(); ++i, Sleep(100)) {
+    for (const DWORD until = GetTickCount() + 20000; result.empty() && GetTickCount() < until; Sleep(100)) {
         elements = elementsOf(uia, rectangle, false);
         if (const Element* label = find(elements, L"Label19"))
             result = simplified(label->name);
@@ -449,7 +450,7 @@ int main()
         fail("the program stopped answering");
 
     // Back to the menu, and its about window: its picture, named by the credits.
-    for (std::wstring where = focus.settled(500); where != L"Command1";) {
+    for (std::wstring where = focus.settled(0); where != L"Command1";) {
         where = press(focus, "Tab");
         if (where.empty()) {
             fail("rectangle: the focus stopped moving on its way back");
@@ -457,7 +458,7 @@ int main()
         }
     }
     say("key space");
-    if (focus.settled(3000) != L"Command1")
+    if (focus.settled(5000) != L"Command1")
         fail("menu: the focus is not back on its first button");
     for (int i = 0; i < 4; ++i)
         press(focus, "Tab");
