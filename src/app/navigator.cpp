@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/navigator.h"
 
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QApplication>
 #include <QMouseEvent>

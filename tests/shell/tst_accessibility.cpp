@@ -13,7 +13,7 @@
 #include "ui/hearagain.h"
 #include "ui/spoken.h"
 #include "ui/standins.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -130,11 +130,12 @@ void tst_Accessibility::everyControlIsNamed()
         const QString stored = fromUtf8(row.text);
         switch (row.kind) {
         case ControlKind::TextBox: {
-            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
+            FIND_BOX(edit, form, row.control);
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
             QVERIFY2(box, qPrintable(id));
             QCOMPARE(box->role(), QAccessible::EditableText);
             // A box that shows nothing is not there for a screen reader either.
-            const QPalette colours = widgetOf(form, row.control)->palette();
+            const QPalette colours = edit->palette();
             const bool showsText = colours.color(QPalette::Text) != colours.color(QPalette::Base);
             QCOMPARE(window->indexOfChild(box) >= 0, showsText);
             if (!showsText)
@@ -143,12 +144,13 @@ void tst_Accessibility::everyControlIsNamed()
             break;
         }
         case ControlKind::CommandButton: {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
+            FIND_BUTTON(pushButton, form, row.control);
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(pushButton);
             QCOMPARE(button->role(), QAccessible::Button);
             // A calculator's button says its caption, then which calculator it runs.
             const QString spoken = button->text(QAccessible::Name);
             QVERIFY2(spoken == stored || spoken.startsWith(stored + QStringLiteral("، ")), qPrintable(spoken));
-            QCOMPARE(static_cast<QPushButton*>(widgetOf(form, row.control))->text(), stored);
+            QCOMPARE(pushButton->text(), stored);
             break;
         }
         case ControlKind::Label: {
@@ -369,14 +371,17 @@ void tst_Accessibility::buttonsAreToldApart()
     QFETCH(WindowId, name);
     Session s;
     ui::Form& form = s.open(name);
-    const auto spoken = [&](const char* button) {
-        return QAccessible::queryAccessibleInterface(widgetOf(form, controlNamed(button)))->text(QAccessible::Name);
+    const std::pair<const char*, QString> told[] = {
+        {"Command2", QStringLiteral("موافق، المساحة")},
+        {"Command3", QStringLiteral("مسح، المساحة")},
+        {"Command4", QStringLiteral("موافق، المحيط")},
+        {"Command5", QStringLiteral("مسح، المحيط")},
+        {"Command1", QStringLiteral("رجوع إلى القائمة الرئيسية")},
     };
-    QCOMPARE(spoken("Command2"), QStringLiteral("موافق، المساحة"));
-    QCOMPARE(spoken("Command3"), QStringLiteral("مسح، المساحة"));
-    QCOMPARE(spoken("Command4"), QStringLiteral("موافق، المحيط"));
-    QCOMPARE(spoken("Command5"), QStringLiteral("مسح، المحيط"));
-    QCOMPARE(spoken("Command1"), QStringLiteral("رجوع إلى القائمة الرئيسية"));
+    for (const auto& [written, words] : told) {
+        FIND_BUTTON(button, form, controlNamed(written));
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), words);
+    }
 }
 
 // The menu says what the program is for after its title, as a sighted pupil
@@ -386,7 +391,7 @@ void tst_Accessibility::menuTellsItsDescription()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
-    QWidget* first = widgetOf(menu, "Command1");
+    FIND_WIDGET(first, menu, "Command1");
     QTRY_VERIFY(first->findChild<QLineEdit*>(QStringLiteral("spoken")));
     QCOMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("spoken"))->selectedText(),
@@ -469,7 +474,7 @@ void tst_Accessibility::clicksAreToldToTheReader()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
         s.type(form, controlNamed(typed[i]), QString::fromUtf8(typed[i + 1]));
-    QWidget* pressed = widgetOf(form, controlNamed(button));
+    FIND_WIDGET(pressed, form, controlNamed(button));
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), pressed);
@@ -535,7 +540,7 @@ void tst_Accessibility::decimalSignIsHeard()
     s.type(form, "Text8", u"0"_s);
     s.type(form, "Text4", u"2.5"_s);
     s.type(form, "Text5", u"1"_s);
-    QWidget* perimeterOk = widgetOf(form, "Command4");
+    FIND_WIDGET(perimeterOk, form, "Command4");
     perimeterOk->setFocus();
     QTest::keyClick(perimeterOk, Qt::Key_Space);
     QCOMPARE(textOf(form, "Text6"), sum);
@@ -544,8 +549,9 @@ void tst_Accessibility::decimalSignIsHeard()
     s.click(form, "Command2");
     QCOMPARE(captionOf(form, "Label19"), u"مساحة المستطيل تساوي: 2.5"_s);
 
+    FIND_BOX(sumBox, form, "Text6");
     const auto boxReads = [&] {
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widgetOf(form, "Text6"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(sumBox);
         QAccessibleTextInterface* text = box->textInterface();
         // Read as Orca reads it, through the text, which agrees with the value.
         const QString read = text->text(0, text->characterCount());
@@ -616,7 +622,7 @@ void tst_Accessibility::keysTellAgain()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QWindow* window = form.windowHandle();
     QTRY_VERIFY(!toldBeside(form.focusWidget()).isEmpty());  // the opening words, first
-    QLineEdit* length = static_cast<QLineEdit*>(widgetOf(form, "Text4"));
+    FIND_BOX(length, form, "Text4");
     length->setFocus();
     QTest::keyClick(window, ui::kHearLastAgain);
     QVERIFY2(toldBeside(length).endsWith(u"لا نتيجة بعد"_s), qPrintable(toldBeside(length)));  // perhaps after the opening words
@@ -626,7 +632,7 @@ void tst_Accessibility::keysTellAgain()
     QTest::keyClick(window, Qt::Key_3);
     QTest::keyClick(window, Qt::Key_Return);
     const QString result = u"مساحة المستطيل تساوي: 15"_s;
-    QWidget* width = widgetOf(form, "Text5");
+    FIND_WIDGET(width, form, "Text5");
     QCOMPARE(toldBeside(width), result);
     QTest::keyClick(window, Qt::Key_Tab);
     QWidget* elsewhere = QApplication::focusWidget();
@@ -665,9 +671,10 @@ void tst_Accessibility::valueReachedByTabIsHeardOnce()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     s.type(form, "Text5", u"14"_s);
     QWindow* window = form.windowHandle();
-    widgetOf(form, "Text4")->setFocus();
+    FIND_BOX(length, form, "Text4");
+    FIND_BOX(width, form, "Text5");
+    length->setFocus();
     QTest::keyClick(window, Qt::Key_Tab);
-    auto* width = static_cast<QLineEdit*>(widgetOf(form, "Text5"));
     QCOMPARE(QApplication::focusWidget(), width);
     QVERIFY(width->hasSelectedText());
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(width)->textInterface();
