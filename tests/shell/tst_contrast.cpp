@@ -251,7 +251,7 @@ void checkEdge(const QImage& image, const QRect& rect, int zoom, const QString& 
 double lineContrastAt(const QImage& image, QPointF point, double width, int zoom, QString* message)
 {
     const QPoint at = point.toPoint();
-    const int onLine = std::max(1, int(std::ceil(width / 2)));
+    const int onLine = (std::max)(1, int(std::ceil(width / 2)));
     const int around = int(std::ceil(width)) + 6 * zoom / 100;
     const QColor back = commonest(image, QRegion(QRect(at, QSize(1, 1)).adjusted(-around, -around, around, around)));
     const QColor line = standingOutMost(image, pixelsIn(image, QRect(at, QSize(1, 1)).adjusted(-onLine, -onLine, onLine, onLine)), back);
@@ -275,7 +275,7 @@ void checkDrawing(const ui::Form& form, const QImage& image, int zoom)
         } else if (row.kind == ControlKind::Shape) {
             int left = row.left, top = row.top, w = row.width, h = row.height;
             if (row.look.square) {
-                const int side = std::min(w, h);
+                const int side = (std::min)(w, h);  // in brackets, past windows.h's macros
                 left += (w - side) / 2;
                 top += (h - side) / 2;
                 w = h = side;
@@ -525,9 +525,10 @@ void tst_Contrast::followsTheDesktopWhileRunning()
     Session s;
     ui::Form* form = openOnScreen(s, WindowId::Rectangle);
     QVERIFY(form);
-    const ui::ControlRow& area = form->layout().controls[std::size_t(rowIn(*form, controlNamed("Label4(0)")))];
-    const QRect label = drawnAt(*form, area).adjusted(2, 2, -2, -2);
-    const QRect box = widgetOf(*form, controlNamed("Text4"))->geometry();
+    FIND_ROW(area, *form, controlNamed("Label4(0)"));
+    FIND_WIDGET(text4, *form, controlNamed("Text4"));
+    const QRect label = drawnAt(*form, form->layout().controls[std::size_t(area)]).adjusted(2, 2, -2, -2);
+    const QRect box = text4->geometry();
     const auto backOfLabel = [&] { return commonest(render(*form), QRegion(ringInside(label, 1))); };
     const auto edgeOfBox = [&] { return commonest(render(*form), QRegion(ringInside(box, 1))); };
     const QColor usualEdge = edgeOfBox();
