@@ -11,9 +11,12 @@
 
 namespace ui {
 
+// On Windows there is no bus to watch, but Qt's accessibility comes on when
+// a reader first asks for a window.
+//
 // Runs `started` each time a screen reader has started listening. Where the
-// platform has no accessibility bus (no D-Bus, or Qt's offscreen platform),
-// never. Once, at start-up, after the application is made.
+// platform has neither (no D-Bus, or Qt's offscreen platform), never. Once,
+// at start-up, after the application is made.
 void watchForScreenReaderStart(std::function<void()> started);
 
 }  // namespace ui

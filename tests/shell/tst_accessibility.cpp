@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "support/controls.h"
 #include "support/session.h"
+#include "support/told.h"
 #include "ui/accessibility.h"
 #include "ui/box.h"
 #include "ui/hearagain.h"
@@ -24,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using ui::ControlKind;
@@ -62,13 +65,6 @@ QString espeakSounds(const QString& text)
     return QString::fromUtf8(espeak.readAllStandardOutput());
 }
 
-// The words told beside a widget, as selected text it has just received.
-QString toldBeside(const QWidget* widget)
-{
-    const auto* spoken = widget ? widget->findChild<QLineEdit*>(QStringLiteral("spoken")) : nullptr;
-    return spoken ? spoken->selectedText() : QString();
-}
-
 }  // namespace
 
 class tst_Accessibility : public QObject {
@@ -104,6 +100,8 @@ private slots:
     void failureReportIsAnAlert();
     void decimalSignIsHeard_data();
     void decimalSignIsHeard();
+    void signedNumbersAreHeard_data();
+    void signedNumbersAreHeard();
     void factBoxesAreToldByLetterNames_data() { figureRows(); }
     void factBoxesAreToldByLetterNames();
     void keysTellAgain();
@@ -278,9 +276,8 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
 
     // Once the window has the focus, the reader is told the definition, the drawing and the fact.
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
-    const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QCOMPARE(spoken->selectedText(), opening);
+    QTRY_VERIFY(form.focusWidget() && !toldBeside(form.focusWidget()).isEmpty());
+    QCOMPARE(toldBeside(form.focusWidget()), opening);
 }
 
 void tst_Accessibility::figureRows()
@@ -392,9 +389,9 @@ void tst_Accessibility::menuTellsItsDescription()
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     FIND_WIDGET(first, menu, "Command1");
-    QTRY_VERIFY(first->findChild<QLineEdit*>(QStringLiteral("spoken")));
+    QTRY_VERIFY(!toldBeside(first).isEmpty());
     QCOMPARE(QApplication::focusWidget(), first);
-    QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("spoken"))->selectedText(),
+    QCOMPARE(toldBeside(first),
         QStringLiteral("برنامج Zelvani وحساب أطوال أضلاعها ومساحتها ومحيطها") + QString::fromUtf8(ui::kHearAgainKeysTold));
     QVERIFY(toldBeside(first).contains(u"F2"_s) && toldBeside(first).contains(u"F3"_s));
 }
@@ -478,12 +475,14 @@ void tst_Accessibility::clicksAreToldToTheReader()
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), pressed);
-    auto* spoken = pressed->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QCOMPARE(spoken ? spoken->selectedText() : QString(), told);
-    if (spoken) {
+    QCOMPARE(toldBeside(pressed), told);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
+    // Told in an unseen text object, which no key reaches.
+    if (auto* spoken = pressed->findChild<QLineEdit*>(QStringLiteral("spoken"))) {
         QVERIFY(!spoken->isVisible());
         QCOMPARE(spoken->focusPolicy(), Qt::NoFocus);
     }
+#endif
 }
 
 void tst_Accessibility::failureReportIsAnAlert()
@@ -572,6 +571,79 @@ void tst_Accessibility::decimalSignIsHeard()
         QString sounds = espeakSounds(text);
         sounds.remove(QRegularExpression(u"[',]"_s));
         QVERIFY2(sounds.contains(u"fa:s[il"_s), qPrintable(text + u" was heard as "_s + sounds));
+    }
+}
+
+void tst_Accessibility::signedNumbersAreHeard_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");  // a side, as a pupil there writes it
+    QTest::addColumn<QString>("heard");  // espeak-ng's phonemes for it, stress marks aside
+    const QString minusFive = u"sa:lib xamsa"_s;
+    const QString minusQuarter = u"sa:lib s[-ifR fa:s[il ?iTna:n xamsa"_s;
+    const QString large = u"wa:Hid fa:s[il xamsa dHaRb A-aSara ?uss mu:dZib AiSRu:n"_s;
+    const QString small = u"sa:lib wa:Hid dHaRb A-aSara ?uss sa:lib xamsa"_s;
+    for (const auto& [name, decimal] : {std::pair{"C", u'.'}, {"de_DE", u','}, {"ar_EG", u'٫'}}) {
+        const QLocale locale = qstrcmp(name, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(name));
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::newRow(qPrintable(QString::fromLatin1(name) + u' ' + QLatin1String(what)));
+        };
+        row("-5") << locale << u"-5"_s << minusFive;
+        row("-0.25") << locale << u"-0"_s + decimal + u"25"_s << minusQuarter;
+        row("1.5E+20") << locale << u"1"_s + decimal + u"5E+20"_s << large;
+        row("-1E-05") << locale << u"-1E-05"_s << small;
+    }
+}
+
+// espeak-ng's Arabic voice drops a minus sign, reads E as an English letter
+// and an exponent's zeros one by one: "-5" was heard as "five", and "1E-05"
+// as "one, E, zero five". Every number a screen reader is given, told after
+// a click or read from a box or a label, reaches it in words the voice says
+// as the number; the screen shows it as written.
+void tst_Accessibility::signedNumbersAreHeard()
+{
+#ifdef Q_OS_WIN
+    QSKIP("espeak-ng, the voice Orca speaks with, runs on Linux only");
+#endif
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, heard);
+    Session s(app::numberFormatOf(locale));
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The side times one, and the side plus nothing.
+    s.type(form, "Text4", typed);
+    s.type(form, "Text5", u"1"_s);
+    s.type(form, "Text7", typed);
+    s.type(form, "Text8", u"0"_s);
+    FIND_WIDGET(areaOk, form, "Command2");
+    areaOk->setFocus();
+    QTest::keyClick(areaOk, Qt::Key_Space);
+    FIND_WIDGET(perimeterOk, form, "Command4");
+    perimeterOk->setFocus();
+    QTest::keyClick(perimeterOk, Qt::Key_Space);
+    QVERIFY(s.faults.empty());
+    QCOMPARE(textOf(form, "Text6"), typed);  // shown as written
+
+    FIND_BOX(shown, form, "Text6");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(shown);
+    QAccessibleTextInterface* text = box->textInterface();
+    const QString read = text->text(0, text->characterCount());
+    QCOMPARE(read, box->text(QAccessible::Value));
+    // The caret and a selection at the ends of what is shown are at the ends of what is read.
+    shown->end(false);
+    QCOMPARE(text->cursorPosition(), text->characterCount());
+    shown->selectAll();
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+    const QStringList said{toldBeside(areaOk), toldBeside(perimeterOk), read,
+        QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(u"Label19"_s))->text(QAccessible::Name)};
+    for (const QString& words : said) {
+        QString sounds = espeakSounds(words);
+        sounds.remove(QRegularExpression(u"[',]"_s));
+        sounds.replace(u'\n', u' ');
+        QVERIFY2(sounds.contains(heard) && !sounds.contains(u"(en)"_s), qPrintable(words + u" was heard as "_s + sounds));
     }
 }
 

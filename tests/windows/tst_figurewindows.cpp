@@ -12,6 +12,7 @@
 #include "support/calculators.h"
 #include "support/controls.h"
 #include "support/session.h"
+#include "support/told.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -93,13 +94,6 @@ public:
     ScreenReaderListens(const ScreenReaderListens&) = delete;
     ScreenReaderListens& operator=(const ScreenReaderListens&) = delete;
 };
-
-// What a listening screen reader was told beside a button it pressed.
-QString toldBeside(const QWidget* button)
-{
-    const auto* spoken = button->findChild<QLineEdit*>(u"spoken"_s);
-    return spoken ? spoken->selectedText() : QString();
-}
 
 // The area's calculator is index 0, the perimeter's 1.
 const Calculator& calculatorAt(WindowId window, int index)
