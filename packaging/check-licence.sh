@@ -34,19 +34,32 @@ GPL-2.0-or-later)
 esac
 
 grep -q "^ *$licence_title\$" "$source_dir/LICENSE" || fail "LICENSE is not the text of $licence"
-# Debian ships the text itself; where it does, LICENSE must be that very text.
+# Debian ships the text itself; where it does, LICENSE must be that very text,
+# but for the lines the FSF has since changed: its postal address gave way to
+# its web address (Debian 13's copy), and the example's signatory his name.
 common=/usr/share/common-licenses/${debian_name%+}
+revised='Franklin Street|<https://fsf\.org/>|with this program; if not|Ty Coon|Moe Ghoul'
 if [ -f "$common" ]; then
-    cmp -s "$common" "$source_dir/LICENSE" || fail "LICENSE differs from $common"
+    cmp -s <(grep -Ev "$revised" "$common") <(grep -Ev "$revised" "$source_dir/LICENSE") ||
+        fail "LICENSE differs from $common"
 fi
 
 # Every Files paragraph of the copyright file, the program's and the
-# pictures', is under the licence, and its grant says "or later".
+# pictures', is under the licence, and its grant says "or later"; but for
+# the faces carried in resources/fonts, which are under their own licence
+# (resources/fonts/COPYRIGHT) and must say which.
 copyright=$source_dir/packaging/debian/copyright
-mapfile -t licences < <(awk '/^Files:/ { files = 1 } files && /^License:/ { print $2; files = 0 }' "$copyright")
-[ ${#licences[@]} -gt 0 ] || fail "the copyright file has no Files paragraph"
-for name in "${licences[@]}"; do
-    [ "$name" = "$debian_name" ] || fail "the copyright file names $name where $debian_name is meant"
+mapfile -t paragraphs < <(awk '/^Files:/ { files = 1; first = $2 == "" ? "-" : $2 } files && /^License:/ { print first, $2; files = 0 }' "$copyright")
+[ ${#paragraphs[@]} -gt 0 ] || fail "the copyright file has no Files paragraph"
+for paragraph in "${paragraphs[@]}"; do
+    read -r files name <<<"$paragraph"
+    if [ "$files" = "resources/fonts/*" ]; then
+        carried=$(sed -n 's/^License: *//p' "$source_dir/resources/fonts/COPYRIGHT")
+        [ "$name" = "$carried" ] || fail "the copyright file names $name for resources/fonts, whose licence is $carried"
+        grep -q "^License: $name\$" "$copyright" || fail "the copyright file does not spell out $name"
+    else
+        [ "$name" = "$debian_name" ] || fail "the copyright file names $name where $debian_name is meant"
+    fi
 done
 grep -q "^License: $debian_name\$" "$copyright" || fail "the copyright file does not spell out $debian_name"
 tr -s ' \n' ' ' <"$copyright" | grep -qF "$grant" || fail "the copyright file's grant is not \"$grant\""

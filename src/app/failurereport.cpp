@@ -2,6 +2,7 @@
 #include "app/failurereport.h"
 
 #include "ui/announcer.h"
+#include "ui/appearance.h"
 #include "ui/spoken.h"
 #include "ui/wording.h"
 
@@ -58,6 +59,7 @@ void showFailureReport(ui::Form* where, numeric::FaultKind kind)
     box->setLayoutDirection(Qt::RightToLeft);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
+    ui::colourLikeTheDesktop(box);
     // Its number heard with its decimal sign; and the window keeps what it was
     // told, to tell it again.
     if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))

@@ -91,6 +91,7 @@ Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::Nu
 {
     setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
     build(definition);
+    followDesktopColours(this, [this] { recolour(); });
 }
 
 Form::~Form() = default;
@@ -159,16 +160,12 @@ QWidget* Form::addBox(const ControlRow& row)
     // Qt cuts a line edit at 32,767 characters; a box here takes any paste whole.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(boxAlignment(row.look.alignment, row.look.rightToLeft));
-    QPalette palette = box->palette();
-    const auto [text, back] = textColoursOf(row.look.text, SystemColour::WindowText, row.look.back, SystemColour::Window);
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::Text, text);
-    box->setPalette(palette);
+    colourBox(*box, row);
     box->setCursorPosition(0);
     // A box whose text is the colour of its back shows nothing; a pupil could
     // reach it and type unseen. It keeps its text for the handlers, and
     // nothing else.
-    if (palette.color(QPalette::Text) == palette.color(QPalette::Base)) {
+    if (box->palette().color(QPalette::Text) == box->palette().color(QPalette::Base)) {
         box->setFrame(false);
         box->setFocusPolicy(Qt::NoFocus);
         hideFromScreenReaders(box);
@@ -182,15 +179,7 @@ QWidget* Form::addButton(const ControlRow& row, std::span<const ClickBinding> cl
     button->setFont(fontOf(row.look.font, m_scale));
     button->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     button->setText(m_captions.back());
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
-    if (row.look.graphical)
-        palette.setColor(QPalette::Button, colourOf(row.look.back, SystemColour::ButtonFace));
-    // A palette of its own, even an equal one, defeats the style's cache of
-    // painted button faces, which is keyed by palette: set it only where it
-    // changes what an enabled button shows (no button is ever disabled).
-    if (!looksTheSameEnabled(palette, button->palette()))
-        button->setPalette(palette);
+    colourButton(*button, row);
     const auto binding = std::find_if(
         clicks.begin(), clicks.end(), [&](const ClickBinding& b) { return b.button == row.control.name; });
     if (binding != clicks.end()) {
@@ -200,6 +189,59 @@ QWidget* Form::addButton(const ControlRow& row, std::span<const ClickBinding> cl
             [this, button, handler, index] { runButton(handler, index, button); });
     }
     return button;
+}
+
+void Form::colourBox(QWidget& box, const ControlRow& row)
+{
+    // From the palette it inherits: under forced colours it was another.
+    if (box.testAttribute(Qt::WA_SetPalette))
+        box.setPalette(QPalette());
+    QPalette palette = box.palette();
+    const auto [text, back] = textColoursOf(row.look.text, SystemColour::WindowText, row.look.back, SystemColour::Window);
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Text, text);
+    if (forcedColours()) {
+        const HighlightColours highlight = highlightColours();
+        palette.setColor(QPalette::Highlight, highlight.back);
+        palette.setColor(QPalette::HighlightedText, highlight.text);
+    }
+    box.setPalette(palette);
+}
+
+void Form::colourButton(QWidget& button, const ControlRow& row)
+{
+    if (button.testAttribute(Qt::WA_SetPalette))
+        button.setPalette(QPalette());
+    QPalette palette = button.palette();
+    const auto [text, face] = textColoursOf({}, SystemColour::ButtonText,
+        row.look.graphical ? row.look.back : Colour{}, SystemColour::ButtonFace);
+    palette.setColor(QPalette::ButtonText, text);
+    if (row.look.graphical || forcedColours())
+        palette.setColor(QPalette::Button, face);
+    // A palette of its own, even an equal one, defeats the style's cache of
+    // painted button faces, which is keyed by palette: set it only where it
+    // changes what an enabled button shows (no button is ever disabled).
+    if (!looksTheSameEnabled(palette, button.palette()))
+        button.setPalette(palette);
+}
+
+void Form::recolour()
+{
+    if (m_unloading)
+        return;
+    const auto& rows = m_layout.controls;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (QWidget* widget = m_widgets[i]) {
+            if (rows[i].kind == ControlKind::TextBox)
+                colourBox(*widget, rows[i]);
+            else
+                colourButton(*widget, rows[i]);
+        }
+    }
+    // Forced colours may come and go with the palette Qt has unchanged.
+    m_canvas->update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
 }
 
 void Form::bindEnter(std::span<const ClickBinding> clicks)

@@ -107,6 +107,11 @@ private:
     void build(const FormDefinition& definition);
     QWidget* addBox(const ControlRow& row);
     QWidget* addButton(const ControlRow& row, std::span<const ClickBinding> clicks);
+    // A box's or button's colours as the desktop's now give them.
+    static void colourBox(QWidget& box, const ControlRow& row);
+    static void colourButton(QWidget& button, const ControlRow& row);
+    // Every colour again, after the desktop's changed.
+    void recolour();
     // Enter in the boxes a binding names runs its handler.
     void bindEnter(std::span<const ClickBinding> clicks);
     void orderTabs();
