@@ -14,8 +14,8 @@ namespace ui {
 // Automation notification, which Qt raises for a value change carrying the
 // words; otherwise as text that appears in an unseen object under the focus.
 void tellScreenReader(QWidget* focus, const QString& text);
-// A screen reader has started listening while the program runs: it holds the
-// focused control for the focus, not what it was told in before it came.
+// A late reader (app/startup.h) has started listening: it holds the focused
+// control for the focus, not what it was told in before it came.
 void screenReaderStartedListening();
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 #include "ui/form.h"
 
 #include "ui/accessibility.h"
-#include "ui/announcer.h"
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/button.h"
@@ -18,7 +17,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <functional>
@@ -89,6 +87,7 @@ Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::Nu
     , m_navigation(navigation)
     , m_numberFormat(format)
     , m_closesOnEscape(definition.closesOnEscape)
+    , m_placement(*this, [this] { return QSize(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight)); })
 {
     setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
     build(definition);
@@ -140,7 +139,7 @@ void Form::build(const FormDefinition& definition)
     if (m_layout.left >= 0)
         setGeometry(m_scale.unzoomed().px(m_layout.left), m_scale.unzoomed().px(m_layout.top),
             m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
-    resizeToLayout();
+    m_placement.resizeToLayout();
     m_canvas->lower();
     m_canvas->relayout(m_scale);
     m_presentation = std::make_unique<WindowPresentation>(*this,
@@ -302,7 +301,7 @@ void Form::relayoutUnscrolled()
         }
     }
     m_presentation->relaidOut(m_scale);
-    resizeToLayout();
+    m_placement.resizeToLayout();
     m_canvas->relayout(m_scale);
 }
 
@@ -319,77 +318,23 @@ QSize Form::contentSize(int zoomPercent) const
     return contentExtent(m_layout, scale, picture, backdrop);
 }
 
-void Form::resizeToLayout()
-{
-    // Resizing a maximized window would take it out of that state on some
-    // desktops; the size it is restored to follows the zoom when it is restored.
-    m_resizeWhenRestored = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (m_resizeWhenRestored)
-        return;
-    // No larger than the screen's free area: what does not fit scrolls.
-    QSize size(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
-    m_frameAtLayout = frameGeometry().size() - geometry().size();
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - m_frameAtLayout);
-    resize(size);
-    keepOnScreen();
-}
-
-void Form::keepOnScreen()
-{
-    // A window zoomed past its screen's edge moves back onto the screen, as
-    // far as the screen's free area allows.
-    const QScreen* screen = this->screen();
-    if (!screen || !isWindow())
-        return;
-    const QRect room = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size() + size();
-    QPoint at = pos();
-    if (m_centredOver && m_centredOver->isVisible())
-        at = m_centredOver->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-    at = {std::max(room.left(), std::min(at.x(), room.x() + room.width() - frame.width())),
-        std::max(room.top(), std::min(at.y(), room.y() + room.height() - frame.height()))};
-    if (at != pos())
-        move(at);
-}
-
-void Form::centreOver(const QWidget& other)
-{
-    m_centredOver = &other;
-    resizeToLayout();
-}
-
-void Form::fitFrameAnew()
-{
-    // The window was sized and placed before the desktop framed it; once the
-    // frame is known, the window is fitted to its screen again with it.
-    if (isWindow() && isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        && frameGeometry().size() - geometry().size() != m_frameAtLayout)
-        resizeToLayout();
-}
-
 void Form::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    fitFrameAnew();  // a window manager frames it, which moves it
+    m_placement.movedOrShown();
 }
 
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    fitFrameAnew();  // a frame the platform knows at once
+    m_placement.movedOrShown();
 }
 
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMinimized())
-        return;
-    // A window shown maximized is given the screen's size as its normal one
-    // too, for a session that maximizes nothing; restored, it takes the layout's.
-    const auto oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (m_resizeWhenRestored || (oldState & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resizeToLayout();
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        m_placement.stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void Form::focusFirst()
@@ -473,21 +418,14 @@ void Form::faultReported(const QString& words)
     m_presentation->toldElsewhere(words);
 }
 
-void Form::hearAgain(HeardAgain what, QWidget* focus)
+QString Form::openingWords() const
 {
-    QString words;
-    if (what == HeardAgain::Window) {
-        // The about window says nothing of its own: its focused picture is named by its words.
-        QString opening = m_presentation->openingWords(true);
-        if (opening.isEmpty() && focusWidget())
-            opening = focusWidget()->accessibleName();
-        words = windowTitle().trimmed() + QStringLiteral(". ") + opening;
-    } else {
-        words = m_presentation->lastTold();
-        if (words.isEmpty())
-            words = QStringLiteral("لا نتيجة بعد");  // "no result yet": a key that says nothing seems lost
-    }
-    tellScreenReader(focus, words);
+    return m_presentation->openingWords(true);
+}
+
+QString Form::lastTold() const
+{
+    return m_presentation->lastTold();
 }
 
 void Form::resizeEvent(QResizeEvent*)

@@ -4,7 +4,7 @@
 
 #include "windows/formdefinitions.h"
 
-#include "ui/hearagain.h"
+#include "ui/wording.h"
 
 namespace windows {
 namespace {

@@ -14,6 +14,7 @@
 #include "ui/hearagain.h"
 #include "ui/spoken.h"
 #include "ui/standins.h"
+#include "ui/wording.h"
 #include "windows/formdefinitions.h"
 
 #include <QAccessible>
@@ -98,6 +99,7 @@ private slots:
     void clicksAreToldToTheReader_data();
     void clicksAreToldToTheReader();
     void failureReportIsAnAlert();
+    void lateReaderHearsTheActiveWindow();
     void decimalSignIsHeard_data();
     void decimalSignIsHeard();
     void signedNumbersAreHeard_data();
@@ -498,8 +500,34 @@ void tst_Accessibility::failureReportIsAnAlert()
     // Activated, it tells its title and words itself, beside itself, where a
     // reader that missed its activation after a click has its focus.
     QVERIFY(QTest::qWaitForWindowActive(report));
-    QCOMPARE(toldBeside(report), app::failureTitle() + u". "_s + report->text());
+    QCOMPARE(toldBeside(report), ui::failureTitle() + u". "_s + report->text());
     report->close();
+}
+
+// A screen reader started while the program runs is told what it missed,
+// beside the focus: over a window, the window's title and opening words;
+// while a failure report is open, the report's title and words, and not the
+// window's beneath it.
+void tst_Accessibility::lateReaderHearsTheActiveWindow()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    app::tellLateReader();
+    const QString window = toldBeside(form.focusWidget());
+    QVERIFY2(window.startsWith(u"المستطيل. "_s + captionOf(form, "Label12").trimmed() + u". الشكل أعلاه يمثل مستطيل"_s),
+        qPrintable(window));
+
+    app::showFailureReport(&form, numeric::FaultKind::TypeMismatch);
+    auto* report = form.findChild<QMessageBox*>();
+    QVERIFY(report);
+    QVERIFY(QTest::qWaitForWindowActive(report));
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == report);
+    app::tellLateReader();
+    QCOMPARE(toldBeside(QApplication::focusWidget()),
+        u"تعذّر الحساب. عدم تطابق النوع: إحدى الخانات لا تحتوي على عدد.\nاكتب في كل خانة عددًا مثل 4 أو 2.5 ثم اضغط موافق مرة أخرى."_s);
+    report->close();
+    Session::settle();
 }
 
 void tst_Accessibility::spaceOnFocusedButtonClicks()

@@ -9,6 +9,7 @@
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/box.h"
+#include "ui/wording.h"
 #include "ui/zoom.h"
 
 #include <QAccessible>
@@ -334,7 +335,7 @@ void tst_Interaction::reportSuggestsTheRegionalSeparator_data()
 void tst_Interaction::reportSuggestsTheRegionalSeparator()
 {
     QFETCH(QChar, decimal);
-    const QString message = app::failureMessage(numeric::FaultKind::TypeMismatch, {decimal.unicode(), u' '});
+    const QString message = ui::failureMessage(numeric::FaultKind::TypeMismatch, {decimal.unicode(), u' '});
     QVERIFY2(message.contains(u"2"_s + decimal + u"5"_s), qPrintable(message));
 }
 

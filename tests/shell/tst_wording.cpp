@@ -27,6 +27,10 @@ private slots:
     void windowOpensWithItsDescription();
     void valueIsToldWithItsName_data();
     void valueIsToldWithItsName();
+    void resultsAreToldInTurn_data();
+    void resultsAreToldInTurn();
+    void keysTellAgain_data();
+    void keysTellAgain();
     void numbersAreToldAsTheyAreSaid_data();
     void numbersAreToldAsTheyAreSaid();
 };
@@ -53,6 +57,13 @@ void tst_Wording::drawingIsToldLetterByLetter_data()
         .facts = {{u"الضلع   الأصغر"_s, u"أج،بد"_s}, {u"الإرتفاع"_s, u"ب و"_s}},
     } << u"الشكل أعلاه يمثل متوازي أضلاع، رؤوسه: أَلِف، باء، جيم، دَال. "
          "ينزل الإرتفاع من الرأس باء إلى القاعدة في النقطة واو. الضلع الأصغر: أَلِف جيم، باء دَال. الإرتفاع: باء واو."_s;
+    // A side of blanks alone, before or after a comma, is no side.
+    QTest::newRow("blank sides") << ui::DrawingWords{
+        .shows = u"الشكل أعلاه يمثل معين"_s,
+        .vertices = {u"أ"_s},
+        .points = {},
+        .facts = {{u"أضلاعه"_s, u"أب ،   "_s}, {u"قطراه"_s, u" ، أجـ ، ، ب د"_s}},
+    } << u"الشكل أعلاه يمثل معين، رؤوسه: أَلِف. أضلاعه: أَلِف باء. قطراه: أَلِف جيم، باء دَال."_s;
     // A sign that is no letter is said as it is; an empty fact box lists no side.
     QTest::newRow("no points, an empty box") << ui::DrawingWords{
         .shows = u"الشكل"_s,
@@ -126,6 +137,46 @@ void tst_Wording::valueIsToldWithItsName()
     QFETCH(QString, value);
     QFETCH(QString, told);
     QCOMPARE(ui::spokenValue(name, value), told);
+}
+
+void tst_Wording::resultsAreToldInTurn_data()
+{
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("two boxes") << QStringList{u"المجموع يساوي 7"_s, u"المحيط يساوي 14"_s}
+                               << u"المجموع يساوي 7، المحيط يساوي 14"_s;
+    QTest::newRow("one") << QStringList{u"المحيط يساوي 12"_s} << u"المحيط يساوي 12"_s;
+}
+
+void tst_Wording::resultsAreToldInTurn()
+{
+    QFETCH(QStringList, results);
+    QFETCH(QString, told);
+    QCOMPARE(ui::resultsTold(results), told);
+}
+
+// F2 tells the window's title, then its opening words; F3 the last thing
+// told, or that nothing was yet.
+void tst_Wording::keysTellAgain_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("F2, a padded title") << true << u"  المستطيل "_s << u"المستطيل هو شكل رباعي."_s
+                                        << u"المستطيل. المستطيل هو شكل رباعي."_s;
+    QTest::newRow("F3, a result") << false << QString() << u"مساحة المستطيل تساوي: 15"_s
+                                  << u"مساحة المستطيل تساوي: 15"_s;
+    QTest::newRow("F3, nothing yet") << false << QString() << QString() << u"لا نتيجة بعد"_s;
+}
+
+void tst_Wording::keysTellAgain()
+{
+    QFETCH(bool, window);
+    QFETCH(QString, title);
+    QFETCH(QString, words);
+    QFETCH(QString, told);
+    QCOMPARE(window ? ui::windowHeardAgain(title, words) : ui::lastHeardAgain(words), told);
 }
 
 void tst_Wording::numbersAreToldAsTheyAreSaid_data()
