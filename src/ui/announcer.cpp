@@ -87,13 +87,23 @@ void forgetWhereTold()
 
 #endif
 
+TellingWitness g_witness = nullptr;
+
 }  // namespace
 
 void tellScreenReader(QWidget* focus, const QString& text)
 {
     if (!focus || text.isEmpty() || !screenReaderOn())
         return;
-    deliver(focus, spokenNumbers(text));
+    const QString said = spokenNumbers(text);
+    if (g_witness)
+        g_witness(focus, said);
+    deliver(focus, said);
+}
+
+void witnessTellings(TellingWitness witness)
+{
+    g_witness = witness;
 }
 
 void screenReaderStartedListening()

@@ -14,6 +14,11 @@ namespace ui {
 // Automation notification, which Qt raises for a value change carrying the
 // words; otherwise as text that appears in an unseen object under the focus.
 void tellScreenReader(QWidget* focus, const QString& text);
+// Each telling as it is handed to the platform, for the tests: on Windows
+// Qt passes an accessibility event on only while a UI Automation client is
+// connected, which no test under Wine has, so they watch it here. Null: none.
+using TellingWitness = void (*)(QWidget* focus, const QString& said);
+void witnessTellings(TellingWitness witness);
 // A late reader (app/startup.h) has started listening: it holds the focused
 // control for the focus, not what it was told in before it came.
 void screenReaderStartedListening();

@@ -9,6 +9,13 @@
 # Runs on the X display in DISPLAY, managed by a window manager.
 #
 #   tests/uia/uiawalk.sh ZELVANI.EXE UIAWALK.EXE
+#
+# By hand, after packaging/windows/build.sh, from the tree's top:
+#   tools/debian13/chroot.sh run --bind "$PWD" bash -c "cd '$PWD' &&
+#       tests/support/desktop-session.sh tests/support/with-window-manager.sh \
+#       tests/uia/uiawalk.sh build-windows/zelvani.exe build-windows/uiawalk.exe"
+# It does not pass yet: the rectangle window's first focus event does not
+# come under Wine 10, so packaging/windows/test.sh leaves it out.
 set -euo pipefail
 program=$(realpath "$1")
 client=$(realpath "$2")
