@@ -613,8 +613,10 @@ void tst_Accessibility::signedNumbersAreHeard_data()
     const QString small = u"sa:lib wa:Hid dHaRb A-aSara ?uss sa:lib xamsa"_s;
     for (const auto& [name, decimal] : {std::pair{"C", u'.'}, {"de_DE", u','}, {"ar_EG", u'٫'}}) {
         const QLocale locale = qstrcmp(name, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(name));
+        // clang 14 cannot capture a structured binding.
+        const QString localeName = QString::fromLatin1(name);
         const auto row = [&](const char* what) -> QTestData& {
-            return QTest::newRow(qPrintable(QString::fromLatin1(name) + u' ' + QLatin1String(what)));
+            return QTest::newRow(qPrintable(localeName + u' ' + QLatin1String(what)));
         };
         row("-5") << locale << u"-5"_s << minusFive;
         row("-0.25") << locale << u"-0"_s + decimal + u"25"_s << minusQuarter;
