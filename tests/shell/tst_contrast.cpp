@@ -44,11 +44,11 @@ struct Theme {
 // Windows' own two, as they set the system colours, and a dark desktop that
 // is no contrast theme, in the greys of a Linux desktop's dark theme.
 constexpr Theme kHighContrastBlack{"high contrast black", 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x1AEBFF, 0x000000, false};
-constexpr Theme kHighContrastWhite{"high contrast white", 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0x37006E, 0xFFFFFF, true};
 constexpr Theme kDarkDesktop{"dark desktop", 0x232629, 0xEFF0F1, 0x31363B, 0xEFF0F1, 0x3DAEE9, 0xEFF0F1, false};
 
 // A Linux desktop asks for high contrast only by a dark palette.
 #ifdef Q_OS_WIN
+constexpr Theme kHighContrastWhite{"high contrast white", 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0x37006E, 0xFFFFFF, true};
 constexpr const Theme* kThemes[] = {&kHighContrastBlack, &kHighContrastWhite, &kDarkDesktop};
 #else
 constexpr const Theme* kThemes[] = {&kHighContrastBlack, &kDarkDesktop};
