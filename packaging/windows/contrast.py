@@ -8,8 +8,9 @@ box or button at least 3 : 1 against what is outside it and what is inside
 
     contrast.py SHOT.PNG CHECK...
 
-Each CHECK is "text NAME LEFT TOP WIDTH HEIGHT" or "edge NAME LEFT TOP WIDTH
-HEIGHT", a control's rectangle in the screenshot's pixels.
+Each CHECK is "text NAME LEFT TOP WIDTH HEIGHT", "edge NAME ..." or "mark
+NAME ..." (a focused button's focus mark, 3 : 1 against its face), with a
+control's rectangle in the screenshot's pixels.
 """
 
 import subprocess
@@ -80,12 +81,23 @@ def check_text(image, left, top, width, height):
 
 
 def check_edge(image, left, top, width, height):
+    """The inside is read clear of a focus mark, which a button has 3 to 4
+    pixels inside its edge at 100 %."""
     edge = commonest(ring(image, left, top, width, height))
     outside = commonest(ring(image, left - 1, top - 1, width + 2, height + 2))
-    inside = commonest(ring(image, left + 3, top + 3, width - 6, height - 6))
+    inside = commonest(ring(image, left + 6, top + 6, width - 12, height - 12))
     against_outside, against_inside = contrast(edge, outside), contrast(edge, inside)
     return min(against_outside, against_inside) >= 3, "edge %s, against %s outside %.2f : 1, against %s inside %.2f : 1" % (
         name(edge), name(outside), against_outside, name(inside), against_inside)
+
+
+def check_mark(image, left, top, width, height):
+    """A focused button's mark, 3 pixels inside its edge at 100 %, against
+    the face inside it."""
+    mark = commonest(ring(image, left + 3, top + 3, width - 6, height - 6))
+    face = commonest(ring(image, left + 6, top + 6, width - 12, height - 12))
+    ratio = contrast(mark, face)
+    return ratio >= 3, "focus mark %s on %s, %.2f : 1" % (name(mark), name(face), ratio)
 
 
 def main():
@@ -94,7 +106,7 @@ def main():
     for check in sys.argv[2:]:
         kind, what, *numbers = check.split()
         rect = [int(n) for n in numbers]
-        passed, figures = (check_text if kind == "text" else check_edge)(image, *rect)
+        passed, figures = {"text": check_text, "edge": check_edge, "mark": check_mark}[kind](image, *rect)
         print("  %s %s: %s%s" % (what, kind, figures, "" if passed else "  <- too faint"))
         failed += not passed
     sys.exit(1 if failed else 0)

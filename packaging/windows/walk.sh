@@ -102,7 +102,8 @@ keys alt+F4
 ended
 
 # A pupil with low vision, under Windows' High Contrast Black: its system
-# colours in the prefix, where each program started later reads them. Wine
+# colours in the prefix, by the registry's names for them (Hilight, not
+# Highlight), where each program started later reads them. Wine
 # reports Windows' high-contrast flag off whatever is set (SPI_GETHIGHCONTRAST
 # never has HCF_HIGHCONTRASTON; SPI_SETHIGHCONTRAST fails), so what the
 # program follows here is the theme's dark window colour, as on Linux. The
@@ -113,12 +114,13 @@ usual_colours=$ZELVANI_WINE_SESSION/colours.reg
 wine reg export "$colours" "$(winepath -w "$usual_colours" 2>/dev/null)" /y >/dev/null 2>&1 ||
     fail "could not keep the usual colours"
 for colour in "Window:0 0 0" "WindowText:255 255 255" "ButtonFace:0 0 0" "ButtonText:255 255 255" \
-    "Highlight:26 235 255" "HighlightText:0 0 0" "GrayText:63 243 63" "ActiveTitle:128 0 128" \
+    "Hilight:26 235 255" "HilightText:0 0 0" "GrayText:63 243 63" "ActiveTitle:128 0 128" \
     "TitleText:255 255 255" "InfoWindow:0 0 0" "InfoText:255 255 0"; do
     wine reg add "$colours" /v "${colour%%:*}" /t REG_SZ /d "${colour#*:}" /f >/dev/null 2>&1
 done
 
-# Checks a screenshot of a window: "text NAME" or "edge NAME", each a control
+# Checks a screenshot of a window: "text NAME", "edge NAME" or "mark NAME"
+# (the focus, which the menu's first button has when it opens), each a control
 # of the window's table, whose twips give pixels as in centre_of.
 read_contrast() {
     local shot=$1 id=$2 table=$3 checks=() kind name rect x y
@@ -138,7 +140,7 @@ read_contrast() {
 begin
 shot menu-high-contrast
 read_contrast menu-high-contrast "$menu" "$here/../../src/windows/mainmenu.cpp" \
-    "text Command1" "edge Command1" "text Command2" "edge Command2" "text Command3(0)" "edge Command3(0)" \
+    "text Command1" "edge Command1" "mark Command1" "text Command2" "edge Command2" "text Command3(0)" "edge Command3(0)" \
     "text Command4" "edge Command4" "text Command5" "edge Command5" "text Command6" "edge Command6"
 echo "walk: under High Contrast Black the menu's every button reads, its text and its edge"
 press 0
