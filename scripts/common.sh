@@ -31,9 +31,11 @@ ZELVANI_TEST_PACKAGES=(
     # The screen reader's own test: Orca, a window manager to give windows the
     # focus as a desktop does, and xdotool to type.
     orca openbox xdotool
+    # gsettings, with which the Orca walk sets Orca's own settings.
+    libglib2.0-bin
     # The fuzz targets of the number rules and the sanitizer build: clang with
     # libFuzzer and its sanitizers; clang-format for the formatting check.
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-dev clang-format
     # locale-gen, for the locales the typing tests run under (ZELVANI_TEST_LOCALES).
     locales
 )
