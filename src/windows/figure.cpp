@@ -93,7 +93,7 @@ void run(ui::Form& form, const Clear& rule)
     form.announce(QStringLiteral("تم المسح"));
 }
 
-void backToMenu(ui::Form& form, int)
+void backToMenu(ui::Form& form, int, const void*)
 {
     auto& navigation = form.navigation();
     navigation.unload(form.id());
