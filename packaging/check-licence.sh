@@ -41,12 +41,21 @@ if [ -f "$common" ]; then
 fi
 
 # Every Files paragraph of the copyright file, the program's and the
-# pictures', is under the licence, and its grant says "or later".
+# pictures', is under the licence, and its grant says "or later"; but for
+# the faces carried in resources/fonts, which are under their own licence
+# (resources/fonts/COPYRIGHT) and must say which.
 copyright=$source_dir/packaging/debian/copyright
-mapfile -t licences < <(awk '/^Files:/ { files = 1 } files && /^License:/ { print $2; files = 0 }' "$copyright")
-[ ${#licences[@]} -gt 0 ] || fail "the copyright file has no Files paragraph"
-for name in "${licences[@]}"; do
-    [ "$name" = "$debian_name" ] || fail "the copyright file names $name where $debian_name is meant"
+mapfile -t paragraphs < <(awk '/^Files:/ { files = 1; first = $2 == "" ? "-" : $2 } files && /^License:/ { print first, $2; files = 0 }' "$copyright")
+[ ${#paragraphs[@]} -gt 0 ] || fail "the copyright file has no Files paragraph"
+for paragraph in "${paragraphs[@]}"; do
+    read -r files name <<<"$paragraph"
+    if [ "$files" = "resources/fonts/*" ]; then
+        carried=$(sed -n 's/^License: *//p' "$source_dir/resources/fonts/COPYRIGHT")
+        [ "$name" = "$carried" ] || fail "the copyright file names $name for resources/fonts, whose licence is $carried"
+        grep -q "^License: $name\$" "$copyright" || fail "the copyright file does not spell out $name"
+    else
+        [ "$name" = "$debian_name" ] || fail "the copyright file names $name where $debian_name is meant"
+    fi
 done
 grep -q "^License: $debian_name\$" "$copyright" || fail "the copyright file does not spell out $debian_name"
 tr -s ' \n' ' ' <"$copyright" | grep -qF "$grant" || fail "the copyright file's grant is not \"$grant\""
