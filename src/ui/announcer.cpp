@@ -4,6 +4,7 @@
 #include "ui/screenreaderwatch.h"
 #include "ui/spoken.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,15 +15,32 @@
 namespace ui {
 namespace {
 
+// How a telling reaches the screen reader: one way for each platform and Qt,
+// chosen here when the program is built. `said` is never empty.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's own announcement, which Orca 48 speaks word for word from whatever
+// object sends it; it drops text inserted into an object that is not its
+// focus, which the older way below relies on.
+void deliver(QWidget* focus, const QString& said)
+{
+    QAccessibleAnnouncementEvent announcement(focus, said);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+void forgetWhereTold() {}
+
+#else
+
 // What a screen reader was last told in, which it holds for the focus until the focus moves.
 QPointer<QLineEdit> g_lastTold;
 
-}  // namespace
-
-void tellScreenReader(QWidget* focus, const QString& text)
+// Qt 6.4 has no announcements, and sends a changed name or description in a
+// form Orca 43 cannot read; what readers do speak is text that appears,
+// selected, in a text object under the focused one. So the text appears in
+// an unseen read-only text object there.
+void deliver(QWidget* focus, const QString& said)
 {
-    if (!focus || text.isEmpty() || !screenReaderOn())
-        return;
     // A new text object for every telling: Orca 43, told that the selected
     // text of one changed, says what went and "unselected", the new text and
     // "selected", and the new text once more at the next key. It speaks text
@@ -30,7 +48,8 @@ void tellScreenReader(QWidget* focus, const QString& text)
     // spoke from until the focus moves, or a child of that: so the next
     // telling before the focus moves goes into a child of the last. They stay
     // until their control goes, a few hundred bytes each.
-    static const auto focusMoves = QObject::connect(qApp, &QApplication::focusChanged, [] { g_lastTold = nullptr; });
+    static const auto focusMoves =
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { g_lastTold = nullptr; });
     Q_UNUSED(focusMoves);
     QWidget* parent = g_lastTold && focus->isAncestorOf(g_lastTold) ? g_lastTold.data() : focus;
     for (QLineEdit* earlier : focus->findChildren<QLineEdit*>(QStringLiteral("spoken")))
@@ -41,16 +60,31 @@ void tellScreenReader(QWidget* focus, const QString& text)
     spoken->setFocusPolicy(Qt::NoFocus);
     spoken->setMaxLength(std::numeric_limits<int>::max());
     spoken->hide();
-    const QString said = spokenNumbers(text);
     spoken->insert(said);
     // A reader speaks inserted text it holds to be selected.
     spoken->setSelection(0, int(said.size()));
     g_lastTold = spoken;
 }
 
-void screenReaderStartedListening()
+void forgetWhereTold()
 {
     g_lastTold = nullptr;
+}
+
+#endif
+
+}  // namespace
+
+void tellScreenReader(QWidget* focus, const QString& text)
+{
+    if (!focus || text.isEmpty() || !screenReaderOn())
+        return;
+    deliver(focus, spokenNumbers(text));
+}
+
+void screenReaderStartedListening()
+{
+    forgetWhereTold();
 }
 
 }  // namespace ui

@@ -9,10 +9,8 @@ class QWidget;
 namespace ui {
 
 // Has a listening screen reader say `text` now, beside the focused widget
-// `focus`, without moving the focus. Qt 6.4 has no announcements, and sends a
-// changed name or description in a form Orca 43 cannot read; what readers do
-// speak is text that appears, selected, in a text object under the focused
-// one. So the text appears in an unseen read-only text object there.
+// `focus`, without moving the focus: as an announcement where Qt has them,
+// otherwise as text that appears in an unseen object under the focus.
 void tellScreenReader(QWidget* focus, const QString& text);
 // A screen reader has started listening while the program runs: it holds the
 // focused control for the focus, not what it was told in before it came.

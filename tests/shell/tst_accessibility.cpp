@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "support/controls.h"
 #include "support/session.h"
+#include "support/told.h"
 #include "ui/accessibility.h"
 #include "ui/box.h"
 #include "ui/hearagain.h"
@@ -60,13 +61,6 @@ QString espeakSounds(const QString& text)
     if (!espeak.waitForFinished(30000) || espeak.exitCode() != 0)
         return u"espeak-ng -v ar did not run: it is among the test packages in scripts/common.sh"_s;
     return QString::fromUtf8(espeak.readAllStandardOutput());
-}
-
-// The words told beside a widget, as selected text it has just received.
-QString toldBeside(const QWidget* widget)
-{
-    const auto* spoken = widget ? widget->findChild<QLineEdit*>(QStringLiteral("spoken")) : nullptr;
-    return spoken ? spoken->selectedText() : QString();
 }
 
 }  // namespace
@@ -276,9 +270,8 @@ void tst_Accessibility::drawingIsDescribedAfterTheDefinition()
 
     // Once the window has the focus, the reader is told the definition, the drawing and the fact.
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.focusWidget() && form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken")));
-    const auto* spoken = form.focusWidget()->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QCOMPARE(spoken->selectedText(), opening);
+    QTRY_VERIFY(form.focusWidget() && !toldBeside(form.focusWidget()).isEmpty());
+    QCOMPARE(toldBeside(form.focusWidget()), opening);
 }
 
 void tst_Accessibility::figureRows()
@@ -387,9 +380,9 @@ void tst_Accessibility::menuTellsItsDescription()
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QWidget* first = widgetOf(menu, "Command1");
-    QTRY_VERIFY(first->findChild<QLineEdit*>(QStringLiteral("spoken")));
+    QTRY_VERIFY(!toldBeside(first).isEmpty());
     QCOMPARE(QApplication::focusWidget(), first);
-    QCOMPARE(first->findChild<QLineEdit*>(QStringLiteral("spoken"))->selectedText(),
+    QCOMPARE(toldBeside(first),
         QStringLiteral("برنامج Zelvani وحساب أطوال أضلاعها ومساحتها ومحيطها") + QString::fromUtf8(ui::kHearAgainKeysTold));
     QVERIFY(toldBeside(first).contains(u"F2"_s) && toldBeside(first).contains(u"F3"_s));
 }
@@ -473,12 +466,14 @@ void tst_Accessibility::clicksAreToldToTheReader()
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), pressed);
-    auto* spoken = pressed->findChild<QLineEdit*>(QStringLiteral("spoken"));
-    QCOMPARE(spoken ? spoken->selectedText() : QString(), told);
-    if (spoken) {
+    QCOMPARE(toldBeside(pressed), told);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Told in an unseen text object, which no key reaches.
+    if (auto* spoken = pressed->findChild<QLineEdit*>(QStringLiteral("spoken"))) {
         QVERIFY(!spoken->isVisible());
         QCOMPARE(spoken->focusPolicy(), Qt::NoFocus);
     }
+#endif
 }
 
 void tst_Accessibility::failureReportIsAnAlert()

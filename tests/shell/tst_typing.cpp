@@ -11,6 +11,7 @@
 #include "support/controls.h"
 #include "support/screen.h"
 #include "support/session.h"
+#include "support/told.h"
 #include "ui/accessibility.h"
 
 #include <QAccessible>
@@ -47,20 +48,6 @@ void typeAll(ui::Form& form, const QByteArrayList& typed)
 {
     for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
         typeKeys(form, typed[i], QString::fromUtf8(typed[i + 1]));
-}
-
-// The text object a listening screen reader was last told in beside a
-// control; each telling has one of its own, and only the last is "spoken".
-QLineEdit* lastTelling(QWidget* widget)
-{
-    return widget->findChild<QLineEdit*>(u"spoken"_s);
-}
-
-// What a listening screen reader was last told beside a control.
-QString toldBeside(QWidget* widget)
-{
-    const auto* spoken = lastTelling(widget);
-    return spoken ? spoken->selectedText() : QString();
 }
 
 const QString kRectanglePrefix = u"مساحة المستطيل تساوي:"_s;
@@ -255,15 +242,14 @@ void tst_Typing::enterRunsItsCalculator()
 
     // Each press computes and tells again; held down, Enter repeats, and the
     // repeats add nothing.
-    const QLineEdit* first = lastTelling(edit);
+    const Telling first = lastTelling(edit);
     QTest::keyEvent(QTest::Press, edit, Qt::Key_Return, Qt::NoModifier);
-    QLineEdit* again = lastTelling(edit);
-    QVERIFY(again && again != first);
-    QCOMPARE(again->selectedText(), toldByOk);
+    const Telling again = lastTelling(edit);
+    QVERIFY(again.which && again.which != first.which);
+    QCOMPARE(again.words, toldByOk);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep=*/true);
     QApplication::sendEvent(edit, &repeat);
-    QCOMPARE(lastTelling(edit), again);
-    QCOMPARE(again->text(), toldByOk);
+    QCOMPARE(lastTelling(edit).which, again.which);
 }
 
 void tst_Typing::enterElsewhereDoesNothing_data()

@@ -2,6 +2,7 @@
 #include "support/wiring.h"
 
 #include "support/controls.h"
+#include "support/told.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -23,8 +24,7 @@ public:
 // What a listening screen reader was told beside a button it pressed.
 QString toldBeside(const ui::Form& form, ui::ControlName button)
 {
-    const auto* spoken = widgetOf(form, button)->findChild<QLineEdit*>(u"spoken"_s);
-    return spoken ? spoken->selectedText() : QString();
+    return toldBeside(widgetOf(form, button));
 }
 
 // The area's calculator is row 0, the perimeter's row 1.
