@@ -28,7 +28,7 @@ void deliver(QWidget* focus, const QString& said)
     QAccessible::updateAccessibility(&announcement);
 }
 
-void forgetWhereTold() {}
+void forgetWhereTold() { }
 
 #else
 
@@ -48,8 +48,7 @@ void deliver(QWidget* focus, const QString& said)
     // spoke from until the focus moves, or a child of that: so the next
     // telling before the focus moves goes into a child of the last. They stay
     // until their control goes, a few hundred bytes each.
-    static const auto focusMoves =
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { g_lastTold = nullptr; });
+    static const auto focusMoves = QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { g_lastTold = nullptr; });
     Q_UNUSED(focusMoves);
     QWidget* parent = g_lastTold && focus->isAncestorOf(g_lastTold) ? g_lastTold.data() : focus;
     for (QLineEdit* earlier : focus->findChildren<QLineEdit*>(QStringLiteral("spoken")))

@@ -41,8 +41,7 @@ OpenWindow* OpenWindow::find(WindowId id, const Navigation& navigation)
 
 OpenWindow* OpenWindow::around(const QWidget* widget)
 {
-    for (const QWidget* window = widget ? widget->window() : nullptr; window;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+    for (const QWidget* window = widget ? widget->window() : nullptr; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
         for (OpenWindow* open : openWindows())
             if (&open->windowWidget() == window)
                 return open;

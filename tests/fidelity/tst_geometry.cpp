@@ -732,12 +732,7 @@ void tst_Geometry::captionsStayInsideTheirLabels()
         const QRect changed = changedBounds(image, renderWithCaption(form, row, QString()));
         QVERIFY2(!changed.isEmpty(), qPrintable(writtenName(row.control) + QStringLiteral(" shows nothing of its caption")));
         QVERIFY2(pixelsOf(row).contains(changed),
-            qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5")
-                           .arg(writtenName(row.control))
-                           .arg(changed.x())
-                           .arg(changed.y())
-                           .arg(changed.width())
-                           .arg(changed.height())));
+            qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5").arg(writtenName(row.control)).arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height())));
     }
 }
 

@@ -507,11 +507,7 @@ void tst_ZoomRoom::restoredWindowFitsTheScreen()
     QTRY_VERIFY(!form->isMaximized());
     const QRect room = form->screen()->availableGeometry();
     QTRY_VERIFY2(room.contains(form->frameGeometry()),
-        qPrintable(QStringLiteral("%1,%2 %3x%4")
-                       .arg(form->frameGeometry().x())
-                       .arg(form->frameGeometry().y())
-                       .arg(form->frameGeometry().width())
-                       .arg(form->frameGeometry().height())));
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(form->frameGeometry().x()).arg(form->frameGeometry().y()).arg(form->frameGeometry().width()).arg(form->frameGeometry().height())));
     QVERIFY(form->scroller().horizontalBar()->isVisible());
     QVERIFY(form->scroller().verticalBar()->isVisible());
     QVERIFY(wholly(*form, QApplication::focusWidget()->geometry()));
