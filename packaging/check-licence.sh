@@ -34,10 +34,14 @@ GPL-2.0-or-later)
 esac
 
 grep -q "^ *$licence_title\$" "$source_dir/LICENSE" || fail "LICENSE is not the text of $licence"
-# Debian ships the text itself; where it does, LICENSE must be that very text.
+# Debian ships the text itself; where it does, LICENSE must be that very text,
+# but for the lines the FSF has since changed: its postal address gave way to
+# its web address (Debian 13's copy), and the example's signatory his name.
 common=/usr/share/common-licenses/${debian_name%+}
+revised='Franklin Street|<https://fsf\.org/>|with this program; if not|Ty Coon|Moe Ghoul'
 if [ -f "$common" ]; then
-    cmp -s "$common" "$source_dir/LICENSE" || fail "LICENSE differs from $common"
+    cmp -s <(grep -Ev "$revised" "$common") <(grep -Ev "$revised" "$source_dir/LICENSE") ||
+        fail "LICENSE differs from $common"
 fi
 
 # Every Files paragraph of the copyright file, the program's and the
