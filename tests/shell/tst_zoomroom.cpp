@@ -15,6 +15,7 @@
 // and the about window on a 1024 × 768 screen too.
 
 #include "support/controls.h"
+#include "support/qtry.h"
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/scrolling.h"
