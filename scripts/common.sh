@@ -46,7 +46,7 @@ ZELVANI_TEST_PACKAGES=(
 # a window manager to test it.
 ZELVANI_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    cmake ninja-build dpkg-dev qt6-base-dev nsis zip
+    cmake ninja-build dpkg-dev qt6-base-dev nsis zip wixl msitools
     wine wine64 xvfb xauth openbox xdotool xclip x11-utils imagemagick
 )
 

@@ -39,55 +39,27 @@ openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
-# Waits for a window of that title and gives its id.
-window() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    echo "no window '$1'" >&2
-    exit 1
-}
-# Presses the menu's button that is $1 Tab presses after its first focus,
-# then gives the window it opens time to show.
-press() {
-    xdotool windowactivate --sync "$menu"
-    [ "$1" -gt 0 ] && xdotool key --delay 50 $(printf 'Tab %.0s' $(seq "$1"))
-    xdotool key space
-    sleep 0.6
-}
-shot() {
-    xdotool mousemove "${size%x*}" "${size#*x}"   # no hover anywhere
-    sleep 0.7
-    import -window root "$out/$1.png"
-}
+drive_name=screenshots
+drive_shots=$out
+drive_key_delay=50 drive_key_settle=0.6
+drive_rest="${size%x*} ${size#*x}"   # no hover anywhere
+drive_shot_settle=0.7
+source "$(dirname "$0")/../scripts/xdotool.sh"
 
-# Starts the program and waits for its menu.
-start() {
-    "$program" &
-    app=$!
-    menu=$(window Zelvani)
-}
-# Waits for the program to end by itself.
-ended() {
-    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || { wait "$app" || true; return; }; sleep 0.1; done
-    echo "the program did not end" >&2
-    exit 1
-}
-start
+start "$program"
 shot menu
-press 4; window 'حول البرنامج' >/dev/null; shot about
-xdotool windowactivate --sync "$(window 'حول البرنامج')" key alt+F4; sleep 0.5
+press 4; window '^حول البرنامج$' >/dev/null; shot about
+xdotool windowactivate --sync "$(window '^حول البرنامج$')" key alt+F4; sleep 0.5
 # The focus came back to the about button: a new start brings it to the first.
 xdotool windowactivate --sync "$menu" key alt+F4
 ended
-start
+start "$program"
 for figure in "0|rectangle|المستطيل" "1|square|المربع" "2|rhombus|المعين" "3|parallelogram|متوازي الأضلاع"; do
     IFS='|' read -r tabs name title <<<"$figure"
     press "$tabs"
-    form=$(window " *$title *")
+    form=$(window "^ *$title *\$")
     shot "$name"
     xdotool windowactivate --sync "$form" key alt+F4
     ended
-    [ "$name" = parallelogram ] || start
+    [ "$name" = parallelogram ] || start "$program"
 done

@@ -3,13 +3,19 @@
 # The installer under Wine, as a lab's administrator runs it without a
 # question: a silent install, its Start-menu shortcut, the installed program
 # starting, and a silent uninstall that leaves nothing behind. Runs on the X
-# display in DISPLAY, managed by a window manager, in the Wine prefix in
-# WINEPREFIX (packaging/windows/test.sh sets them up).
+# display in DISPLAY, managed by a window manager, in the Wine prefix of
+# packaging/windows/test.sh, which sets them up.
 #
 #   packaging/windows/installer-test.sh SETUP.EXE
 set -euo pipefail
+here=$(dirname "$0")
+source "$here/wine.sh"
+wine_session_required
 setup=$(realpath "$1")
-fail() { echo "installer: $*" >&2; exit 1; }
+drive_name=installer
+# The first start of a Wine prefix can take many seconds.
+drive_tenths=600
+source "$here/../../scripts/xdotool.sh"
 
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Zelvani"
@@ -25,17 +31,9 @@ wine "$setup" /S >/dev/null 2>&1
 registered || fail "not in the list of installed programs"
 echo "installer: installed silently, with its shortcut, licences and uninstaller"
 
-wine 'C:\Program Files\Zelvani\zelvani.exe' >/dev/null 2>&1 &
-app=$!
-menu=
-for _ in $(seq 600); do
-    menu=$(xdotool search --onlyvisible --name '^Zelvani$' 2>/dev/null | head -n 1) && [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "the installed program showed no menu"
+start wine 'C:\Program Files\Zelvani\zelvani.exe'
 xdotool windowactivate --sync "$menu" key alt+F4
-for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the installed program did not end"
+ended
 echo "installer: the installed program started and ended"
 
 # The uninstaller copies itself away and returns at once; what it removes

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Builds a static Qt for 64-bit Windows once, from Debian's own qtbase source,
-# into a cache outside the tree, and prints the folder it lives in.
+# into a cache outside the tree, and prints the folder it lives in: that
+# alone on its standard output, and how the build goes on its standard error.
 #
 #   packaging/windows/qt.sh            build it if the cache lacks it
 #   packaging/windows/qt.sh --path     only print where it would be
 #   packaging/windows/qt.sh --check    exit 0 when a whole build is there
 #
 # The first build is about 1,100 compile steps: most of an hour on two cores.
+# It says how far it has got every twentieth of the way; every step is in
+# the log it names.
 # The cache counts as whole only once a stamp is written after the install,
 # so a build that was stopped half way is never taken for a whole one; the
 # next run starts that one over.
@@ -46,6 +49,9 @@ if [ -f "$stamp" ]; then
     echo "$prefix"
     exit 0
 fi
+# From here on, everything said goes to the standard error; the folder alone
+# to the standard output, at the end.
+exec 3>&1 1>&2
 
 source "$here/../../scripts/common.sh"
 ensure_packages "${ZELVANI_WINDOWS_PACKAGES[@]}"
@@ -80,9 +86,32 @@ cmake -S "$source_dir" -B "$scratch/build" -G Ninja \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     "${qt_options[@]}" >"$scratch/configure.log"
-cmake --build "$scratch/build" -j"$(nproc)"
+# Ninja writes a line a step. Each twentieth of the way is told, with the
+# minutes so far; a compiler's error and Ninja's FAILED lines as they come.
+progress() {
+    local line steps told=-1 start=$SECONDS
+    while IFS= read -r line; do
+        if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+            steps=$((BASH_REMATCH[1] * 20 / BASH_REMATCH[2]))
+            if [ "$steps" -gt "$told" ]; then
+                told=$steps
+                echo "Qt for Windows: step ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}," \
+                    "$((steps * 5)) %, $(((SECONDS - start) / 60)) min so far"
+            fi
+        elif [[ $line == FAILED:* || $line == *error:* ]]; then
+            echo "$line"
+        fi
+    done
+}
+log=$scratch/build.log
+echo "Building Qt $qt_version for Windows: most of an hour on two cores; every step in $log"
+if ! cmake --build "$scratch/build" -j"$(nproc)" 2>&1 | tee "$log" | progress; then
+    tail -n 40 "$log"
+    echo "Qt's build failed; the whole of its output is in $log"
+    exit 1
+fi
 cmake --install "$scratch/build" >/dev/null
 
 touch "$stamp"
 rm -rf "$scratch"
-echo "$prefix"
+echo "$prefix" >&3

@@ -7,13 +7,15 @@
 #      typed keys, and each window's screenshot lands in
 #      build-windows/screenshots/;
 #   3. the installer: a silent install, its Start-menu shortcut, the installed
-#      program starting, and a silent uninstall that leaves nothing behind.
+#      program starting, and a silent uninstall that leaves nothing behind;
+#   4. the Windows Installer package, likewise with msiexec, and an upgrade
+#      to a later version, over which an earlier one is refused.
 # Builds what is missing first (packaging/windows/build.sh), which the first
 # time includes Qt for Windows: most of an hour.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 here=packaging/windows
-"$here/build.sh" >/dev/null
+"$here/build.sh"
 ZELVANI_WINDOWS_QT=$("$here/qt.sh" --path)
 export ZELVANI_WINDOWS_QT
 cmake --build --preset windows
@@ -34,7 +36,7 @@ desktop=$(ctest --test-dir build-windows -N -L desktop | sed -n 's/^ *Test *#[0-
 echo "  the desktop walks of the Linux program ($desktop): an X server, Linux's accessibility bus and Orca;"
 echo "  typing in the C locale, which Windows has not; the Debian package and its licence check."
 
-# 2 and 3, on a desktop of their own, with openbox. Wine's processes of the
+# 2, 3 and 4, on a desktop of their own, with openbox. Wine's processes of the
 # offscreen runs end first, so that none of them stands between the program
 # and the display. openbox draws the title bars, as Windows would, with
 # Debian's fonts: only the Windows program is kept from them.
@@ -42,5 +44,6 @@ wineserver -k 2>/dev/null || true
 env -u FONTCONFIG_FILE tests/support/desktop-session.sh tests/support/with-window-manager.sh \
     env FONTCONFIG_FILE="$FONTCONFIG_FILE" bash -c "
     '$here/walk.sh' build-windows/zelvani.exe build-windows/screenshots &&
-    '$here/installer-test.sh' build-windows/zelvani-*-setup.exe
+    '$here/installer-test.sh' build-windows/zelvani-*-setup.exe &&
+    '$here/msi-test.sh' build-windows/zelvani-*.msi build-windows/package
 "

@@ -4,53 +4,44 @@
 # the menu opens maximized, every window opens from it, the rectangle
 # computes from typed keys, and a screenshot of each window lands in OUTDIR.
 # Runs on the X display in DISPLAY, managed by a window manager, in the Wine
-# prefix in WINEPREFIX (packaging/windows/test.sh sets them up).
+# prefix of packaging/windows/test.sh, which sets them up.
 #
 #   packaging/windows/walk.sh ZELVANI.EXE OUTDIR
 set -euo pipefail
+here=$(dirname "$0")
+source "$here/wine.sh"
+wine_session_required
 program=$(realpath "$1")
-out=$2
-mkdir -p "$out"
-out=$(realpath "$out")
+mkdir -p "$2"
+drive_shots=$(realpath "$2")
+drive_name=walk
+# The first start of a Wine prefix can take many seconds.
+drive_tenths=600
+source "$here/../../scripts/xdotool.sh"
 
-fail() { echo "walk: $*" >&2; exit 1; }
 trap 'kill ${app:-} 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 
-# Waits for a visible window whose title matches, and gives its id. The first
-# start of a Wine prefix can take many seconds.
-window() {
-    local id
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    fail "no window '$1'"
-}
-keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
-shot() {
-    xdotool mousemove 0 0
-    sleep 1
-    import -window root "$out/$1.png"
-}
-start() {
-    wine "$program" >/dev/null 2>&1 &
-    app=$!
-    menu=$(window '^Zelvani$')
+# The program, its menu active.
+begin() {
+    start wine "$program"
     xdotool windowactivate --sync "$menu"
     sleep 0.5
 }
-ended() {
-    for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || { wait "$app" || true; return; }; sleep 0.1; done
-    fail "the program did not end"
-}
-# Presses the menu's button that is $1 Tab presses after its first focus.
-press() {
-    xdotool windowactivate --sync "$menu"
-    [ "$1" -gt 0 ] && keys $(printf 'Tab %.0s' $(seq "$1"))
-    keys space
+
+# The centre of a control of the rectangle window, in pixels of the window,
+# from the window's own table (# name kind left top width height ... in
+# twips): at 100 % on Wine's 96 dpi a pixel is 15 twips, and the content
+# starts at the window's corner, as the window is as large as its layout.
+rectangle_table=$here/../../src/windows/rectangle.cpp
+centre_of() {
+    local where
+    where=$(awk -F', *' -v name="\"$1\"" '$2 == name { print int(($4 + $6 / 2) / 15), int(($5 + $7 / 2) / 15) }' \
+        "$rectangle_table")
+    [ -n "$where" ] || fail "no control $1 in $rectangle_table"
+    echo "$where"
 }
 
-start
+begin
 state=$(xprop -id "$menu" _NET_WM_STATE)
 [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
     fail "the menu is not maximized: $state"
@@ -67,7 +58,7 @@ echo "walk: the about window opened, and Escape closed it"
 xdotool windowactivate --sync "$menu"
 keys alt+F4
 ended
-start
+begin
 
 # The figures; the last one is the rectangle, whose calculators are used.
 for figure in "1|square|المربع" "2|rhombus|المعين" "3|parallelogram|متوازي الأضلاع" "0|rectangle|المستطيل"; do
@@ -82,23 +73,27 @@ for figure in "1|square|المربع" "2|rhombus|المعين" "3|parallelogram|
     # new menu.
     keys alt+F4
     ended
-    start
+    begin
 done
 
-# In the rectangle the boxes are clicked, as a pupil with a mouse does
-# (where the layout puts them at 100 %, in pixels of the window), and typed
-# into; Enter in a box runs its calculator.
-click() { xdotool mousemove --window "$form" "$1" "$2" click 1; sleep 0.3; }
-click 364 368 && keys 4        # the perimeter's width
-click 500 368 && keys 3 Return # its length
+# In the rectangle the boxes are clicked where its layout puts them, as a
+# pupil with a mouse does, and typed into; Enter in a box runs its
+# calculator.
+click() {
+    # shellcheck disable=SC2046 # "X Y", two words
+    xdotool mousemove --window "$form" $(centre_of "$1") click 1
+    sleep 0.3
+}
+click Text8 && keys 4        # the perimeter's width
+click Text7 && keys 3 Return # its length
 # The perimeter's result box: its text copied to the clipboard, which Wine
 # shares with X.
-click 556 464 && keys ctrl+a ctrl+c
+click Text9 && keys ctrl+a ctrl+c
 perimeter=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ "$perimeter" = 14 ] || fail "the perimeter of 3 and 4 read '$perimeter', not 14"
 echo "walk: the rectangle's perimeter of 3 and 4, typed, is 14"
-click 548 184 && keys 3        # the area's length
-click 380 184 && keys 4 Return # its width
+click Text4 && keys 3        # the area's length
+click Text5 && keys 4 Return # its width
 shot rectangle
 echo "walk: the rectangle window opened, and its area of 3 x 4 was typed (see rectangle.png)"
 keys alt+F4

@@ -14,13 +14,17 @@
 # On Linux each test process keeps the program's settings in a folder of its
 # own. On Windows they are the registry's, one for the whole prefix: each
 # test starts with the program's key gone, so that none reads the zoom an
-# earlier one left.
+# earlier one left. That prefix must be the private one of
+# packaging/windows/test.sh (wine.sh): this script refuses any other, the
+# user's own ~/.wine above all.
 #
 # ZELVANI_TEST_DECIMAL, where set, is the decimal separator the user chose in
 # the regional settings for the run. Wine writes the regional settings of
 # the locale it runs in (LC_ALL) into the registry at its first start in that
 # locale, and a choice of the user's is kept over them from then on.
 set -uo pipefail
+source "$(dirname "$0")/wine.sh"
+wine_session_required
 wine reg delete 'HKCU\Software\zelvani' /f >/dev/null 2>&1
 international='HKCU\Control Panel\International'
 if [ -n "${ZELVANI_TEST_DECIMAL:-}" ]; then
