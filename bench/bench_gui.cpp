@@ -44,7 +44,7 @@
 #include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/zoom.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QApplication>
 #include <QEventLoop>

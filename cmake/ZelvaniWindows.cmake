@@ -13,7 +13,7 @@ add_link_options(-static -Wl,--gc-sections)
 # use: regular, and bold where a family is set bold (Rasheeq comes as bold
 # only, there as here). Their licences travel in
 # the Windows package (packaging/windows/). The KACST faces that no Debian
-# package has any more come from the tree, as on Linux (src/CMakeLists.txt).
+# package has any more come from the tree, as on Linux (src/ui/CMakeLists.txt).
 # Liberation 2 is under liberation2/ on Debian 12, liberation/ on Debian 13.
 find_path(zelvani_liberation LiberationSans-Regular.ttf
     PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation

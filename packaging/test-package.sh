@@ -62,15 +62,13 @@ appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
 echo "== appstreamcli validate-tree --no-net"
 appstreamcli validate-tree --no-net "$work/root"
 
-# The version is written by hand in the metadata and the Windows resources;
-# both must follow the project's.
+# The version is written by hand in the metadata and the changelog, which must
+# follow the project's; the Windows resources take it from project() through
+# the version.h the build writes.
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo has no release $version"
-rc_version=${version//./,}
-grep -Eq "^FILEVERSION +$rc_version\$" "$source_dir/packaging/zelvani.rc" ||
-    fail "zelvani.rc FILEVERSION is not $rc_version"
-grep -q "\"FileVersion\", *\"$version\"" "$source_dir/packaging/zelvani.rc" ||
-    fail "zelvani.rc FileVersion is not $version"
+grep -q "ZELVANI_VERSION_STRING" "$source_dir/packaging/zelvani.rc" ||
+    fail "zelvani.rc does not take its version from project()"
 changelog_version=$(dpkg-parsechangelog -l "$source_dir/packaging/debian/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || fail "the Debian changelog's latest entry is $changelog_version, not $version"
 

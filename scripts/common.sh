@@ -43,11 +43,12 @@ ZELVANI_TEST_PACKAGES=(
 # The Windows build: the mingw-w64 cross compilers (posix threads, which Qt
 # needs), Ninja for Qt's own build, dpkg-dev for apt-get source, NSIS for the
 # installer, zip for the portable copy, and Wine with a private X server and
-# a window manager to test it.
+# a window manager to test it; Wine's IDL compiler and interface definitions
+# (wine64-tools, with libwine-dev) for the tests' UI Automation client.
 ZELVANI_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     cmake ninja-build dpkg-dev qt6-base-dev nsis zip wixl msitools
-    wine wine64 xvfb xauth openbox xdotool xclip x11-utils imagemagick
+    wine wine64 wine64-tools xvfb xauth openbox xdotool xclip x11-utils imagemagick
 )
 
 # Decimals are typed under a comma locale and an Arabic one, whose separator

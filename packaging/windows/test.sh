@@ -9,7 +9,10 @@
 #   3. the installer: a silent install, its Start-menu shortcut, the installed
 #      program starting, and a silent uninstall that leaves nothing behind;
 #   4. the Windows Installer package, likewise with msiexec, and an upgrade
-#      to a later version, over which an earlier one is refused.
+#      to a later version, over which an earlier one is refused;
+#   (the real zelvani.exe as Windows' screen readers see it, through a UI
+#   Automation client of the tests' own under Debian 13's Wine 10, is run by
+#   hand for now: tests/uia/uiawalk.sh.)
 # Builds what is missing first (packaging/windows/build.sh), which the first
 # time includes Qt for Windows: most of an hour.
 set -euo pipefail
@@ -47,3 +50,9 @@ env -u FONTCONFIG_FILE tests/support/desktop-session.sh tests/support/with-windo
     '$here/installer-test.sh' build-windows/zelvani-*-setup.exe &&
     '$here/msi-test.sh' build-windows/zelvani-*.msi build-windows/package
 "
+
+# 5. Debian 12's Wine 8 has no UI Automation client; Debian 13's Wine 10 does.
+# The walk (tests/uia/uiawalk.sh) still fails on the rectangle window under
+# Wine 10, where no focus event comes when it opens; until it passes it is run
+# by hand, as tests/uia/uiawalk.sh says, and not here.
+echo "Not run: the UI Automation walk (tests/uia/), which does not yet pass under Wine 10; run by hand."

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/navigator.h"
 
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
@@ -13,6 +14,60 @@
 #include <iterator>
 
 namespace app {
+namespace {
+
+class DoubleClickGuard : public QObject {
+public:
+    explicit DoubleClickGuard(QCoreApplication* application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+
+    void guard(ui::Form& shownByAClick)
+    {
+        m_guarded = &shownByAClick;
+        // Event times, not the clock: they are what tell a double click from two clicks.
+        m_guardedUntil = m_lastRelease + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            m_lastRelease = static_cast<QMouseEvent*>(event)->timestamp();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A press from the window system reaches the window before any of
+            // its widgets, and Qt gives the focus to the widget under it
+            // before any filter of the widget's events runs: taken here, at
+            // the window, the ignored press moves no focus. Presses sent to a
+            // widget directly are taken there.
+            return m_guarded && static_cast<QMouseEvent*>(event)->timestamp() < m_guardedUntil
+                && ui::OpenWindow::of(watched, ui::OpenWindow::Reach::OwnWindow) == m_guarded.data();
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    quint64 m_lastRelease = 0;  // event time of the last mouse button released, ms
+    QPointer<ui::Form> m_guarded;
+    quint64 m_guardedUntil = 0;
+};
+
+QPointer<DoubleClickGuard> g_doubleClickGuard;
+
+}  // namespace
+
+void installDoubleClickGuard()
+{
+    if (!g_doubleClickGuard)
+        g_doubleClickGuard = new DoubleClickGuard(QCoreApplication::instance());
+}
 
 Navigator::Navigator(numeric::NumberFormat format)
     : m_format(format)
@@ -60,8 +115,8 @@ void Navigator::show(ui::WindowId id)
     }
     form->raise();
     form->activateWindow();
-    if (m_inClick)
-        m_doubleClickGuard.guard(*form);
+    if (m_inClick && g_doubleClickGuard)
+        g_doubleClickGuard->guard(*form);
 }
 
 void Navigator::unload(ui::WindowId id)
@@ -119,44 +174,6 @@ void Navigator::applyLastWindowRule()
 {
     if (!m_ended && !anyOpen())
         end();
-}
-
-Navigator::DoubleClickGuard::DoubleClickGuard()
-{
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-void Navigator::DoubleClickGuard::guard(ui::Form& shownByAClick)
-{
-    m_guarded = &shownByAClick;
-    // Event times, not the clock: they are what tell a double click from two clicks.
-    m_guardedUntil = m_lastRelease + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-}
-
-bool Navigator::DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-        m_lastRelease = static_cast<QMouseEvent*>(event)->timestamp();
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (!m_guarded || static_cast<QMouseEvent*>(event)->timestamp() >= m_guardedUntil)
-            break;
-        // A press from the window system reaches the window before any of its
-        // widgets, and Qt gives the focus to the widget under it before any
-        // filter of the widget's events runs: taken here, the ignored press
-        // moves no focus. Presses sent to a widget directly are taken there.
-        if (watched->isWindowType())
-            return watched == m_guarded->windowHandle();
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_guarded)
-            return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
 }
 
 }  // namespace app

@@ -8,12 +8,17 @@
 #include "ui/form.h"
 #include "ui/navigation.h"
 
-#include <QObject>
-#include <QPointer>
-
 #include <functional>
 
 namespace app {
+
+// Keeps a window that a click has just shown from taking mouse presses for a
+// double-click interval: children double-click buttons, and the second half
+// would land on whatever the new window has under the pointer (a back
+// button's new menu has its exit button there). One filter for the
+// application, watching every press and release. Idempotent; at start-up
+// (app/startup.cpp, with the application's other filters).
+void installDoubleClickGuard();
 
 class Navigator final : public ui::Navigation {
 public:
@@ -39,31 +44,12 @@ public:
     void closedByUser(ui::Form& form) override;
 
 private:
-    // Keeps a window that a click has just shown from taking mouse presses for
-    // a double-click interval: children double-click buttons, and the second
-    // half would land on whatever the new window has under the pointer (a back
-    // button's new menu has its exit button there).
-    class DoubleClickGuard : public QObject {
-    public:
-        DoubleClickGuard();
-        void guard(ui::Form& shownByAClick);
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override;
-
-    private:
-        quint64 m_lastRelease = 0;  // event time of the last mouse button released, ms
-        QPointer<ui::Form> m_guarded;
-        quint64 m_guardedUntil = 0;
-    };
-
     void applyLastWindowRule();
     void end();
 
     numeric::NumberFormat m_format;
     Reporter m_reporter;
     std::function<void()> m_onEnd;
-    DoubleClickGuard m_doubleClickGuard;
     bool m_inClick = false;  // a click handler runs
     bool m_endRequested = false;  // it asked for the program to end
     bool m_ended = false;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/startup.h"
 
+#include "app/failurereport.h"
+#include "app/navigator.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/appearance.h"
 #include "ui/atspiwatch.h"
-#include "ui/form.h"
 #include "ui/hearagain.h"
+#include "ui/openwindows.h"
+#include "ui/scrolling.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -16,6 +19,29 @@
 #include <QTranslator>
 
 namespace app {
+namespace {
+
+// The filters that see every event the application delivers before the
+// object it is for, in one place, since the order matters. Qt asks the one
+// installed last first, so they are installed here in the reverse of the
+// order they are asked in:
+//  1. the double-click guard: a press it holds back reaches nothing else, as
+//     no press at all;
+//  2. the zoom's keys and Ctrl + wheel, which are the zoom's wherever they
+//     go, a text box included;
+//  3. F2 and F3, told again from whichever control has the focus;
+//  4. the scroll: a plain wheel turned and a button released over a window,
+//     which only this one takes, last, as what nobody else wanted.
+// Each takes what is its own and hands the rest on.
+void installApplicationFilters()
+{
+    ui::installScrollRouting();
+    ui::installHearAgainKeys();
+    ui::installZoomKeys();
+    installDoubleClickGuard();
+}
+
+}  // namespace
 
 void prepareEnvironment()
 {
@@ -42,17 +68,24 @@ void prepareApplication()
         QApplication::installTranslator(&qtArabic);
     ui::installFontSubstitutes();
     ui::installAccessibility();
-    ui::installZoomKeys();
-    ui::installHearAgainKeys();
-    // A reader started while the program runs hears the active window's words,
-    // as one that ran before it did when the window opened.
-    ui::watchForScreenReaderStart([] {
-        ui::screenReaderStartedListening();
-        if (auto* form = qobject_cast<ui::Form*>(QApplication::activeWindow()))
-            form->hearAgain(ui::Form::HeardAgain::Window, form->focusWidget() ? form->focusWidget() : form);
-    });
+    installApplicationFilters();
+    ui::watchForScreenReaderStart(&tellLateReader);
     // The zoom chosen in an earlier run, before the first window is built at it.
     ui::restoreZoom();
+}
+
+void tellLateReader()
+{
+    ui::screenReaderStartedListening();
+    QWidget* active = QApplication::activeWindow();
+    const ui::OpenWindow* window = ui::OpenWindow::of(active);
+    if (!window)
+        return;
+    QWidget* focus = active->focusWidget() ? active->focusWidget() : active;
+    if (active == &window->windowWidget())
+        ui::tellScreenReader(focus, ui::heardAgain(*window, ui::HeardAgain::Window));
+    else
+        ui::tellScreenReader(focus, reportWords(*active));  // nothing where it is no report
 }
 
 numeric::NumberFormat numberFormatOf(const QLocale& locale)

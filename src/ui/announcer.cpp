@@ -30,6 +30,21 @@ void deliver(QWidget* focus, const QString& said)
 
 void forgetWhereTold() { }
 
+#elif defined(Q_OS_WIN)
+
+// Windows' readers (NVDA, Narrator) speak a UI Automation notification, and
+// not text that appears in a control without the focus. Qt 6.4's bridge
+// raises one (UiaRaiseNotificationEvent, "important, the most recent first")
+// for a value change that carries a string, from the element of the widget
+// it names, and nothing where no UIA client listens.
+void deliver(QWidget* focus, const QString& said)
+{
+    QAccessibleValueChangeEvent told(focus, said);
+    QAccessible::updateAccessibility(&told);
+}
+
+void forgetWhereTold() { }
+
 #else
 
 // What a screen reader was last told in, which it holds for the focus until the focus moves.
@@ -72,13 +87,23 @@ void forgetWhereTold()
 
 #endif
 
+TellingWitness g_witness = nullptr;
+
 }  // namespace
 
 void tellScreenReader(QWidget* focus, const QString& text)
 {
     if (!focus || text.isEmpty() || !screenReaderOn())
         return;
-    deliver(focus, spokenNumbers(text));
+    const QString said = spokenNumbers(text);
+    if (g_witness)
+        g_witness(focus, said);
+    deliver(focus, said);
+}
+
+void witnessTellings(TellingWitness witness)
+{
+    g_witness = witness;
 }
 
 void screenReaderStartedListening()

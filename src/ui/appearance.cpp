@@ -6,19 +6,22 @@
 #include "ui/texts.h"
 #include "ui/zoom.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
-
+#include <utility>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -141,14 +144,31 @@ public:
         const QWidget* widget) const override
     {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (element == PE_PanelLineEdit && frame && (option->state & State_HasFocus) && qobject_cast<const Box*>(widget)) {
-            QStyleOptionFrame unmarked = *frame;
-            unmarked.state &= ~State_HasFocus;
-            QProxyStyle::drawPrimitive(element, &unmarked, painter, widget);
-            // Inside the outline Fusion draws.
-            const int outline = 1;
-            drawFocusMark(option->rect.adjusted(outline, outline, -outline, -outline),
-                option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Base), painter);
+        const bool forced = forcedColours();
+        if (element == PE_PanelLineEdit && frame && qobject_cast<const Box*>(widget)
+            && ((forced && frame->lineWidth > 0) || (option->state & State_HasFocus))) {
+            const QColor base = option->palette.color(QPalette::Base);
+            int outline = 1;
+            if (forced) {
+                // Fusion's outline is a shade of the window colour, which a
+                // black theme makes black: the box's edge is its text colour.
+                outline = zoomed(1);
+                drawEdged(option->rect, base, option->palette.color(QPalette::Text), outline, painter);
+            } else {
+                QStyleOptionFrame unmarked = *frame;
+                unmarked.state &= ~State_HasFocus;
+                QProxyStyle::drawPrimitive(element, &unmarked, painter, widget);
+            }
+            // Inside the outline.
+            if (option->state & State_HasFocus)
+                drawFocusMark(option->rect.adjusted(outline, outline, -outline, -outline),
+                    forced ? highlightColours().back : option->palette.color(QPalette::Highlight), base, painter);
+            return;
+        }
+        if (element == PE_PanelButtonCommand && forced) {
+            // Flat in the theme's face, edged in its text, thicker while pressed.
+            const int edge = zoomed(option->state & (State_Sunken | State_On) ? 2 : 1);
+            drawEdged(option->rect, option->palette.color(QPalette::Button), option->palette.color(QPalette::ButtonText), edge, painter);
             return;
         }
         const auto* button = qobject_cast<const Button*>(widget);
@@ -171,14 +191,29 @@ public:
         const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
-        if (element == CE_PushButton && (option->state & State_HasFocus) && qobject_cast<const Button*>(widget)) {
+        if (element != CE_PushButton || !(option->state & State_HasFocus))
+            return;
+        const bool forced = forcedColours();
+        // Under forced colours the failure report's button too.
+        if (qobject_cast<const Button*>(widget) || (forced && qobject_cast<const QPushButton*>(widget))) {
             const int inset = zoomed(kFocusInset);
             drawFocusMark(option->rect.adjusted(inset, inset, -inset, -inset),
-                option->palette.color(QPalette::ButtonText), option->palette.color(QPalette::Button), painter);
+                forced ? highlightColours().back : option->palette.color(QPalette::ButtonText),
+                option->palette.color(QPalette::Button), painter);
         }
     }
 
 private:
+    // A face filled in one colour inside an edge `width` wide in another.
+    static void drawEdged(const QRect& rect, const QColor& face, const QColor& edge, int width, QPainter* painter)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(rect, edge);
+        painter->fillRect(rect.adjusted(width, width, -width, -width), face);
+        painter->restore();
+    }
+
     // Just inside `edge`, in the preferred colour where it stands out from
     // the face by 3:1, else in black or white: at least 3:1 on any face.
     // Fusion's own mark on a button is faint, and shown only once a key has
@@ -235,6 +270,16 @@ constexpr int kDefaultCentiPoints = 825;
 }  // namespace
 
 #ifdef Q_OS_WIN
+namespace {
+
+QColor sysColour(int index)
+{
+    const COLORREF colour = GetSysColor(index);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+}  // namespace
+
 // On Windows the layouts' system colours are the desktop's own, by the index
 // the layouts were made with: the user's theme, a high-contrast one included.
 QColor systemColour(SystemColour role)
@@ -242,8 +287,12 @@ QColor systemColour(SystemColour role)
     // In the order of SystemColour.
     constexpr int kIndices[] = {COLOR_SCROLLBAR, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_CAPTIONTEXT,
         COLOR_ACTIVEBORDER, COLOR_INACTIVEBORDER, COLOR_BTNFACE, COLOR_BTNTEXT};
-    const COLORREF colour = GetSysColor(kIndices[static_cast<std::size_t>(role)]);
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return sysColour(kIndices[static_cast<std::size_t>(role)]);
+}
+
+HighlightColours highlightColours()
+{
+    return {sysColour(COLOR_HIGHLIGHT), sysColour(COLOR_HIGHLIGHTTEXT)};
 }
 #else
 QColor systemColour(SystemColour role)
@@ -272,7 +321,28 @@ QColor systemColour(SystemColour role)
     }
     return {};
 }
+
+HighlightColours highlightColours()
+{
+    const QPalette palette = QApplication::palette();
+    return {palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::HighlightedText)};
+}
 #endif
+
+bool forcedColours()
+{
+#ifdef Q_OS_WIN
+    HIGHCONTRASTW highContrast{};
+    highContrast.cbSize = sizeof highContrast;
+    // Wine reports the flag off whatever its colours; a dark theme still shows.
+    if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, highContrast.cbSize, &highContrast, 0)
+        && (highContrast.dwFlags & HCF_HIGHCONTRASTON))
+        return true;
+#endif
+    // A Linux desktop says nothing more through Qt 6.4: a dark theme, high
+    // contrast or not, puts light text on the layouts' pastels all the same.
+    return luminance(systemColour(SystemColour::Window)) < luminance(systemColour(SystemColour::WindowText));
+}
 
 // The preferred colour where it stands out from the background by 3:1, else
 // whichever of black and white stands out more.
@@ -285,13 +355,15 @@ QColor standingOut(const QColor& preferred, const QColor& background)
 
 QColor colourOf(const Colour& colour, SystemColour defaultRole)
 {
-    switch (colour.source) {
-    case Colour::Source::Fixed:
-        return QColor::fromRgb(colour.rgb);
-    case Colour::Source::System:
-        return systemColour(colour.system);
-    case Colour::Source::Unset:
-        break;
+    if (!forcedColours()) {
+        switch (colour.source) {
+        case Colour::Source::Fixed:
+            return QColor::fromRgb(colour.rgb);
+        case Colour::Source::System:
+            return systemColour(colour.system);
+        case Colour::Source::Unset:
+            break;
+        }
     }
     return systemColour(defaultRole);
 }
@@ -306,9 +378,131 @@ TextColours textColoursOf(const Colour& text, SystemColour textRole, const Colou
     const Colour namedBack = named(back, backRole);
     const bool twoNamed = namedBack.source != namedText.source || namedBack.rgb != namedText.rgb
         || namedBack.system != namedText.system;
-    if (colours.text == colours.back && twoNamed)
+    if (!twoNamed)
+        colours.text = colours.back;  // forced colours give the two roles apart
+    else if (colours.text == colours.back)
         colours.text = standingOut(colours.text, colours.back);
     return colours;
+}
+
+namespace {
+
+// Tells the receivers once after each change of the desktop's colours: Qt's
+// theme change (on Windows also a change of the system colours) and the
+// application palette's.
+class DesktopColours : public QObject {
+public:
+    static DesktopColours& instance()
+    {
+        // One per application object; it goes with the application.
+        static QPointer<DesktopColours> watch;
+        if (!watch) {
+            watch = new DesktopColours;
+            watch->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watch);
+#ifdef Q_OS_WIN
+            QCoreApplication::instance()->installNativeEventFilter(&watch->m_settings);
+#endif
+        }
+        return *watch;
+    }
+
+    void follow(QObject* receiver, std::function<void()> recolour)
+    {
+        prune();
+        m_receivers.emplace_back(receiver, std::move(recolour));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange
+            || (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance()))
+            changed();
+        return false;
+    }
+
+private:
+    // Once for a burst: a theme change comes to every window.
+    void changed()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this, [this] {
+                m_pending = false;
+                prune();
+                // A copy: a receiver may open or close windows.
+                const auto receivers = m_receivers;
+                for (const auto& [receiver, recolour] : receivers)
+                    if (receiver)
+                        recolour();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void prune()
+    {
+        std::erase_if(m_receivers, [](const auto& entry) { return entry.first.isNull(); });
+    }
+
+#ifdef Q_OS_WIN
+    // The system colours' change and the high-contrast switch, which Qt
+    // passes by unless the colours change too.
+    class SettingChanges : public QAbstractNativeEventFilter {
+    public:
+        explicit SettingChanges(DesktopColours& colours)
+            : m_colours(colours)
+        {
+        }
+        bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+        {
+            const auto* msg = static_cast<const MSG*>(message);
+            if (msg->message == WM_SYSCOLORCHANGE || (msg->message == WM_SETTINGCHANGE && msg->wParam == SPI_SETHIGHCONTRAST))
+                m_colours.changed();
+            return false;
+        }
+
+    private:
+        DesktopColours& m_colours;
+    };
+    SettingChanges m_settings{*this};
+#endif
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_receivers;
+    bool m_pending = false;
+};
+
+}  // namespace
+
+void followDesktopColours(QObject* receiver, std::function<void()> recolour)
+{
+    DesktopColours::instance().follow(receiver, std::move(recolour));
+}
+
+void colourLikeTheDesktop(QWidget* window)
+{
+    const auto apply = [window] {
+        if (!forcedColours()) {
+            if (window->testAttribute(Qt::WA_SetPalette))
+                window->setPalette(QPalette());
+            return;
+        }
+        // As the program's own windows: text on the face, boxes the window's.
+        QPalette palette = QApplication::palette(window);
+        palette.setColor(QPalette::Window, systemColour(SystemColour::ButtonFace));
+        palette.setColor(QPalette::WindowText, systemColour(SystemColour::ButtonText));
+        palette.setColor(QPalette::Button, systemColour(SystemColour::ButtonFace));
+        palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
+        palette.setColor(QPalette::Base, systemColour(SystemColour::Window));
+        palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
+        const HighlightColours highlight = highlightColours();
+        palette.setColor(QPalette::Highlight, highlight.back);
+        palette.setColor(QPalette::HighlightedText, highlight.text);
+        window->setPalette(palette);
+    };
+    apply();
+    followDesktopColours(window, apply);
 }
 
 QFont fontOf(const FontSpec& spec, Scale scale)

@@ -67,6 +67,53 @@ void watchForScreenReaderStart(std::function<void()> started)
 
 #include "atspiwatch.moc"
 
+#elif defined(Q_OS_WIN)
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace ui {
+namespace {
+
+// Qt's Windows platform switches accessibility on at the first UI Automation
+// request for a window, which a reader makes when it starts, or when it first
+// meets the program; Qt drops every event raised before that request has
+// returned. What the reader first reads, the window and its focus, goes
+// ahead, as Orca's does on Linux.
+class ReaderWatch : public QAccessible::ActivationObserver {
+public:
+    explicit ReaderWatch(std::function<void()> started)
+        : m_started(std::move(started))
+    {
+    }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QTimer::singleShot(1500, qApp, m_started);
+    }
+
+private:
+    std::function<void()> m_started;
+};
+
+}  // namespace
+
+void watchForScreenReaderStart(std::function<void()> started)
+{
+    // Only where Qt itself serves UI Automation: not on the offscreen
+    // platform, where tests switch accessibility on themselves.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return;
+    static ReaderWatch* watch = nullptr;  // never deleted: Qt may report a change while it shuts down
+    if (watch)
+        return;
+    watch = new ReaderWatch(std::move(started));
+    QAccessible::installActivationObserver(watch);
+}
+
+}  // namespace ui
+
 #else
 
 namespace ui {

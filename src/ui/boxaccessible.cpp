@@ -28,6 +28,34 @@ public:
 
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 
+    // What the reader reads, and where each offset of the box's own text
+    // went in it: "-5" is read "سالب 5", so offsets differ.
+    struct Spoken {
+        QString text;
+        QList<qsizetype> offsets;  // empty where they are the box's own
+
+        int fromShown(int offset) const
+        {
+            if (offsets.isEmpty())
+                return std::clamp(offset, 0, int(text.size()));
+            return int(offsets[std::clamp<qsizetype>(offset, 0, offsets.size() - 1)]);
+        }
+        int toShown(int offset) const
+        {
+            if (offsets.isEmpty())
+                return offset;
+            // The last character whose words start at or before the offset.
+            const auto after = std::upper_bound(offsets.begin(), offsets.end(), qsizetype(offset));
+            return int(std::max<qsizetype>(0, after - offsets.begin() - 1));
+        }
+    };
+    Spoken spoken() const
+    {
+        Spoken spoken;
+        spoken.text = spokenTextOf(*edit(), &spoken.offsets);
+        return spoken;
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
@@ -64,8 +92,9 @@ public:
     {
         *start = *end = 0;
         if (index == 0 && selectionTold()) {
-            *start = edit()->selectionStart();
-            *end = edit()->selectionEnd();
+            const Spoken said = spoken();
+            *start = said.fromShown(edit()->selectionStart());
+            *end = said.fromShown(edit()->selectionEnd());
         }
     }
     int selectionCount() const override { return selectionTold() ? 1 : 0; }
@@ -77,11 +106,14 @@ public:
     }
     void setSelection(int index, int start, int end) override
     {
-        if (index == 0)
-            edit()->setSelection(start, end - start);
+        if (index == 0) {
+            const Spoken said = spoken();
+            const int from = said.toShown(start);
+            edit()->setSelection(from, said.toShown(end) - from);
+        }
     }
-    int cursorPosition() const override { return std::min(edit()->cursorPosition(), characterCount()); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int cursorPosition() const override { return spoken().fromShown(edit()->cursorPosition()); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(spoken().toShown(position)); }
     QString text(int start, int end) const override
     {
         return start < 0 || end < start ? QString() : spokenTextOf(*edit()).mid(start, end - start);
@@ -113,6 +145,7 @@ public:
         layout.endLayout();
         if (!line.isValid())
             return {};
+        offset = spoken().toShown(offset);
         const QRect area = box->contentsRect().marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
         const Qt::Alignment alignment = QStyle::visualAlignment(box->layoutDirection(), box->alignment());
         qreal left = area.left();
@@ -126,12 +159,12 @@ public:
     }
     int offsetAtPoint(const QPoint& point) const override
     {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+        return spoken().fromShown(edit()->cursorPositionAt(edit()->mapFromGlobal(point)));
     }
     void scrollToSubstring(int start, int end) override
     {
-        edit()->setCursorPosition(end);
-        edit()->setCursorPosition(start);
+        setCursorPosition(end);
+        setCursorPosition(start);
     }
     QString attributes(int offset, int* start, int* end) const override
     {
@@ -147,8 +180,11 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override
     {
-        if (!edit()->isReadOnly())
-            edit()->setText(edit()->text().replace(start, end - start, text));
+        if (edit()->isReadOnly())
+            return;
+        const Spoken said = spoken();
+        const int from = said.toShown(start);
+        edit()->setText(edit()->text().replace(from, said.toShown(end) - from, text));
     }
 
 private:
@@ -172,9 +208,14 @@ void tellByLetterNames(QWidget* box)
     box->setProperty(kToldByLetterNames, true);
 }
 
-QString spokenTextOf(const QLineEdit& box)
+QString spokenTextOf(const QLineEdit& box, QList<qsizetype>* offsets)
 {
-    return box.property(kToldByLetterNames).toBool() ? sidesByLetterNames(box.text()) : spokenNumbers(box.text());
+    if (box.property(kToldByLetterNames).toBool()) {
+        if (offsets)
+            offsets->clear();
+        return sidesByLetterNames(box.text());
+    }
+    return spokenNumbers(box.text(), offsets);
 }
 
 }  // namespace ui

@@ -6,9 +6,11 @@
 // one character early: "14" was read as "1".
 
 //
-// What it reads is the box's text with its decimal signs heard (ui/spoken.h),
+// What it reads is the box's text with its numbers heard (ui/spoken.h),
 // or for a box of the drawing's sides, the letters' names; the box shows its
 // text as it stands.
+
+#include <QList>
 
 class QAccessibleInterface;
 class QLineEdit;
@@ -23,7 +25,9 @@ QAccessibleInterface* accessibleBox(QWidget* box);
 // Has a screen reader told a box's vertex letters by the letters' names, as
 // the drawing is.
 void tellByLetterNames(QWidget* box);
-// What a screen reader reads of a box.
-QString spokenTextOf(const QLineEdit& box);
+// What a screen reader reads of a box; where `offsets` is given, where each
+// offset of the box's text went in it (ui/spoken.h), or nothing where the
+// two do not line up by characters.
+QString spokenTextOf(const QLineEdit& box, QList<qsizetype>* offsets = nullptr);
 
 }  // namespace ui

@@ -227,13 +227,15 @@ void Canvas::paintEvent(QPaintEvent* event)
     const QRegion& dirty = event->region();
     const std::vector<QRect>& bounds = rowBounds();
     const auto& rows = m_layout.controls;
+    const bool forced = forcedColours();
+    const QRect pictureShown = m_picture.isNull() ? QRect() : picture;
     for (auto i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
         const ControlRow& row = rows[static_cast<std::size_t>(i)];
         if (!dirty.intersects(bounds[static_cast<std::size_t>(i)]))
             continue;
         switch (row.kind) {
         case ControlKind::Label:
-            paintLabel(painter, i, bounds[static_cast<std::size_t>(i)]);
+            paintLabel(painter, i, bounds[static_cast<std::size_t>(i)], pictureShown, forced);
             break;
         case ControlKind::Line:
             paintLine(painter, row);
@@ -263,23 +265,42 @@ const std::vector<QRect>& Canvas::rowBounds()
     return m_bounds;
 }
 
-void Canvas::paintLabel(QPainter& painter, int index, const QRect& box)
+void Canvas::paintLabel(QPainter& painter, int index, const QRect& box, const QRect& picture, bool forced)
 {
     const ControlRow& row = m_layout.controls[static_cast<std::size_t>(index)];
     const Appearance& look = row.look;
-    const auto [text, back] = textColoursOf(look.text, SystemColour::ButtonText, look.back, SystemColour::ButtonFace);
+    // Under forced colours, text over a picture stands on a plate of the
+    // window colour, as browsers give it; the picture stays around it.
+    const bool plate = forced && look.transparentBack && picture.intersects(box);
+    const auto [text, back] = plate
+        ? textColoursOf(look.text, SystemColour::WindowText, look.back, SystemColour::Window)
+        : textColoursOf(look.text, SystemColour::ButtonText, look.back, SystemColour::ButtonFace);
     if (!look.transparentBack)
         painter.fillRect(box, back);
-    if (look.singleBorder)
-        qDrawWinPanel(&painter, box, palette(), /*sunken=*/true);
+    if (look.singleBorder) {
+        if (forced) {
+            // The sunken edge's shades are the face's own in a black theme.
+            const int edge = m_scale.length(1);
+            for (const QRect& side : QRegion(box) - QRegion(box.adjusted(edge, edge, -edge, -edge)))
+                painter.fillRect(side, text);
+        } else {
+            qDrawWinPanel(&painter, box, palette(), /*sunken=*/true);
+        }
+    }
     const QRect textBox = captionRect(box, look, m_scale);
     if (m_captions[static_cast<std::size_t>(index)].isEmpty())
         return;
 
     painter.save();
     painter.setClipRect(textBox, Qt::IntersectClip);  // lines below the bottom edge are cut off
+    const QTextLayout& layout = captionLayout(index, textBox);
+    if (plate) {
+        const int margin = m_scale.length(3);
+        for (int i = 0; i < layout.lineCount(); ++i)
+            painter.fillRect(layout.lineAt(i).naturalTextRect().translated(textBox.topLeft()).toAlignedRect().adjusted(-margin, 0, margin, 0), back);
+    }
     painter.setPen(text);
-    captionLayout(index, textBox).draw(&painter, textBox.topLeft());
+    layout.draw(&painter, textBox.topLeft());
     painter.restore();
 }
 

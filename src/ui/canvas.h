@@ -53,7 +53,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintLabel(QPainter& painter, int row, const QRect& box);
+    // `picture` is where the window's picture shows; `forced`, whether the
+    // desktop's colours are forced (ui::forcedColours).
+    void paintLabel(QPainter& painter, int row, const QRect& box, const QRect& picture, bool forced);
     const QTextLayout& captionLayout(int row, const QRect& textBox);
     std::shared_ptr<QTextLayout> layOut(int row, const QRect& textBox) const;
     const std::vector<QRect>& rowBounds();

@@ -2,7 +2,6 @@
 #include "ui/form.h"
 
 #include "ui/accessibility.h"
-#include "ui/announcer.h"
 #include "ui/appearance.h"
 #include "ui/box.h"
 #include "ui/button.h"
@@ -18,7 +17,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <functional>
@@ -89,9 +87,11 @@ Form::Form(const FormDefinition& definition, Navigation& navigation, numeric::Nu
     , m_navigation(navigation)
     , m_numberFormat(format)
     , m_closesOnEscape(definition.closesOnEscape)
+    , m_placement(*this, [this] { return QSize(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight)); })
 {
     setAttribute(Qt::WA_DeleteOnClose, false);  // unloading is the navigator's business
     build(definition);
+    followDesktopColours(this, [this] { recolour(); });
 }
 
 Form::~Form() = default;
@@ -139,7 +139,7 @@ void Form::build(const FormDefinition& definition)
     if (m_layout.left >= 0)
         setGeometry(m_scale.unzoomed().px(m_layout.left), m_scale.unzoomed().px(m_layout.top),
             m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
-    resizeToLayout();
+    m_placement.resizeToLayout();
     m_canvas->lower();
     m_canvas->relayout(m_scale);
     m_presentation = std::make_unique<WindowPresentation>(*this,
@@ -160,16 +160,12 @@ QWidget* Form::addBox(const ControlRow& row)
     // Qt cuts a line edit at 32,767 characters; a box here takes any paste whole.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(boxAlignment(row.look.alignment, row.look.rightToLeft));
-    QPalette palette = box->palette();
-    const auto [text, back] = textColoursOf(row.look.text, SystemColour::WindowText, row.look.back, SystemColour::Window);
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::Text, text);
-    box->setPalette(palette);
+    colourBox(*box, row);
     box->setCursorPosition(0);
     // A box whose text is the colour of its back shows nothing; a pupil could
     // reach it and type unseen. It keeps its text for the handlers, and
     // nothing else.
-    if (palette.color(QPalette::Text) == palette.color(QPalette::Base)) {
+    if (box->palette().color(QPalette::Text) == box->palette().color(QPalette::Base)) {
         box->setFrame(false);
         box->setFocusPolicy(Qt::NoFocus);
         hideFromScreenReaders(box);
@@ -183,15 +179,7 @@ QWidget* Form::addButton(const ControlRow& row, std::span<const ClickBinding> cl
     button->setFont(fontOf(row.look.font, m_scale));
     button->setLayoutDirection(row.look.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     button->setText(m_captions.back());
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
-    if (row.look.graphical)
-        palette.setColor(QPalette::Button, colourOf(row.look.back, SystemColour::ButtonFace));
-    // A palette of its own, even an equal one, defeats the style's cache of
-    // painted button faces, which is keyed by palette: set it only where it
-    // changes what an enabled button shows (no button is ever disabled).
-    if (!looksTheSameEnabled(palette, button->palette()))
-        button->setPalette(palette);
+    colourButton(*button, row);
     const auto binding = std::find_if(
         clicks.begin(), clicks.end(), [&](const ClickBinding& b) { return b.button == row.control.name; });
     if (binding != clicks.end()) {
@@ -200,6 +188,59 @@ QWidget* Form::addButton(const ControlRow& row, std::span<const ClickBinding> cl
         connect(button, &QPushButton::clicked, this, [this, button, &click, index] { runButton(click, index, button); });
     }
     return button;
+}
+
+void Form::colourBox(QWidget& box, const ControlRow& row)
+{
+    // From the palette it inherits: under forced colours it was another.
+    if (box.testAttribute(Qt::WA_SetPalette))
+        box.setPalette(QPalette());
+    QPalette palette = box.palette();
+    const auto [text, back] = textColoursOf(row.look.text, SystemColour::WindowText, row.look.back, SystemColour::Window);
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Text, text);
+    if (forcedColours()) {
+        const HighlightColours highlight = highlightColours();
+        palette.setColor(QPalette::Highlight, highlight.back);
+        palette.setColor(QPalette::HighlightedText, highlight.text);
+    }
+    box.setPalette(palette);
+}
+
+void Form::colourButton(QWidget& button, const ControlRow& row)
+{
+    if (button.testAttribute(Qt::WA_SetPalette))
+        button.setPalette(QPalette());
+    QPalette palette = button.palette();
+    const auto [text, face] = textColoursOf({}, SystemColour::ButtonText,
+        row.look.graphical ? row.look.back : Colour{}, SystemColour::ButtonFace);
+    palette.setColor(QPalette::ButtonText, text);
+    if (row.look.graphical || forcedColours())
+        palette.setColor(QPalette::Button, face);
+    // A palette of its own, even an equal one, defeats the style's cache of
+    // painted button faces, which is keyed by palette: set it only where it
+    // changes what an enabled button shows (no button is ever disabled).
+    if (!looksTheSameEnabled(palette, button.palette()))
+        button.setPalette(palette);
+}
+
+void Form::recolour()
+{
+    if (m_unloading)
+        return;
+    const auto& rows = m_layout.controls;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (QWidget* widget = m_widgets[i]) {
+            if (rows[i].kind == ControlKind::TextBox)
+                colourBox(*widget, rows[i]);
+            else
+                colourButton(*widget, rows[i]);
+        }
+    }
+    // Forced colours may come and go with the palette Qt has unchanged.
+    m_canvas->update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
 }
 
 void Form::bindEnter(std::span<const ClickBinding> clicks)
@@ -258,7 +299,7 @@ void Form::relayoutUnscrolled()
         }
     }
     m_presentation->relaidOut(m_scale);
-    resizeToLayout();
+    m_placement.resizeToLayout();
     m_canvas->relayout(m_scale);
 }
 
@@ -275,77 +316,23 @@ QSize Form::contentSize(int zoomPercent) const
     return contentExtent(m_layout, scale, picture, backdrop);
 }
 
-void Form::resizeToLayout()
-{
-    // Resizing a maximized window would take it out of that state on some
-    // desktops; the size it is restored to follows the zoom when it is restored.
-    m_resizeWhenRestored = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (m_resizeWhenRestored)
-        return;
-    // No larger than the screen's free area: what does not fit scrolls.
-    QSize size(m_scale.px(m_layout.clientWidth), m_scale.px(m_layout.clientHeight));
-    m_frameAtLayout = frameGeometry().size() - geometry().size();
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - m_frameAtLayout);
-    resize(size);
-    keepOnScreen();
-}
-
-void Form::keepOnScreen()
-{
-    // A window zoomed past its screen's edge moves back onto the screen, as
-    // far as the screen's free area allows.
-    const QScreen* screen = this->screen();
-    if (!screen || !isWindow())
-        return;
-    const QRect room = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size() + size();
-    QPoint at = pos();
-    if (m_centredOver && m_centredOver->isVisible())
-        at = m_centredOver->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-    at = {std::max(room.left(), std::min(at.x(), room.x() + room.width() - frame.width())),
-        std::max(room.top(), std::min(at.y(), room.y() + room.height() - frame.height()))};
-    if (at != pos())
-        move(at);
-}
-
-void Form::centreOver(const QWidget& other)
-{
-    m_centredOver = &other;
-    resizeToLayout();
-}
-
-void Form::fitFrameAnew()
-{
-    // The window was sized and placed before the desktop framed it; once the
-    // frame is known, the window is fitted to its screen again with it.
-    if (isWindow() && isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        && frameGeometry().size() - geometry().size() != m_frameAtLayout)
-        resizeToLayout();
-}
-
 void Form::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    fitFrameAnew();  // a window manager frames it, which moves it
+    m_placement.movedOrShown();
 }
 
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    fitFrameAnew();  // a frame the platform knows at once
+    m_placement.movedOrShown();
 }
 
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMinimized())
-        return;
-    // A window shown maximized is given the screen's size as its normal one
-    // too, for a session that maximizes nothing; restored, it takes the layout's.
-    const auto oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (m_resizeWhenRestored || (oldState & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resizeToLayout();
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        m_placement.stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void Form::focusFirst()
@@ -429,21 +416,14 @@ void Form::faultReported(const QString& words)
     m_presentation->toldElsewhere(words);
 }
 
-void Form::hearAgain(HeardAgain what, QWidget* focus)
+QString Form::openingWords() const
 {
-    QString words;
-    if (what == HeardAgain::Window) {
-        // The about window says nothing of its own: its focused picture is named by its words.
-        QString opening = m_presentation->openingWords(true);
-        if (opening.isEmpty() && focusWidget())
-            opening = focusWidget()->accessibleName();
-        words = windowTitle().trimmed() + QStringLiteral(". ") + opening;
-    } else {
-        words = m_presentation->lastTold();
-        if (words.isEmpty())
-            words = QStringLiteral("لا نتيجة بعد");  // "no result yet": a key that says nothing seems lost
-    }
-    tellScreenReader(focus, words);
+    return m_presentation->openingWords(true);
+}
+
+QString Form::lastTold() const
+{
+    return m_presentation->lastTold();
 }
 
 void Form::resizeEvent(QResizeEvent*)

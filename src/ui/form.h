@@ -13,10 +13,10 @@
 #include "ui/geometry.h"
 #include "ui/navigation.h"
 #include "ui/openwindows.h"
+#include "ui/placement.h"
 #include "ui/storedlayout.h"
 #include "ui/windowunit.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -58,13 +58,8 @@ public:
     // A failure report over the window told these words.
     void faultReported(const QString& words);
 
-    // Has a screen reader told again, beside `focus`, what the window said
-    // when it opened (its title first) or the last thing its clicks told.
-    enum class HeardAgain {
-        Window,
-        Last,
-    };
-    void hearAgain(HeardAgain what, QWidget* focus);
+    QString openingWords() const override;
+    QString lastTold() const override;
 
     // The live widget of a text box or button, for tests.
     QWidget* widget(ControlName control) const;
@@ -79,8 +74,7 @@ public:
     // What the window shows at a zoom, from its top-left corner: beyond that
     // size its room scrolls (ui/scrolling.h).
     QSize contentSize(int zoomPercent) const override;
-    // The scrolling of a window zoomed beyond its room.
-    WindowScroller& scroller() const { return *m_scroller; }
+    WindowScroller& scroller() const override { return *m_scroller; }
 
     // Lays the window out again at the program's zoom: every control's
     // rectangle and font, the drawn layer and the client size. What the
@@ -99,7 +93,7 @@ public:
 
     // Stands centred over another window, as far as its screen allows: when
     // it opens, and again at every zoom. For a window that is not maximized.
-    void centreOver(const QWidget& other);
+    void centreOver(const QWidget& other) { m_placement.centreOver(other); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -113,6 +107,11 @@ private:
     void build(const FormDefinition& definition);
     QWidget* addBox(const ControlRow& row);
     QWidget* addButton(const ControlRow& row, std::span<const ClickBinding> clicks);
+    // A box's or button's colours as the desktop's now give them.
+    static void colourBox(QWidget& box, const ControlRow& row);
+    static void colourButton(QWidget& button, const ControlRow& row);
+    // Every colour again, after the desktop's changed.
+    void recolour();
     // Enter in the boxes a binding names runs its handler.
     void bindEnter(std::span<const ClickBinding> clicks);
     void orderTabs();
@@ -122,13 +121,6 @@ private:
     void runButton(const ClickBinding& click, int index, QWidget* told);
     // The scale the window is laid out at; the one place that asks for the zoom.
     Scale currentScale() const;
-    // The client size of the layout at the zoom, unless the window fills the
-    // screen; then it takes that size when it stops filling it.
-    void resizeToLayout();
-    void keepOnScreen();
-    // Sizes and places the window again where its frame is not the one it
-    // was sized with.
-    void fitFrameAnew();
     // Where the rows say, with nothing scrolled (see WindowScroller).
     void relayoutUnscrolled();
     // The row of a control of this window's table, checked where asserts are on.
@@ -147,11 +139,7 @@ private:
     std::unique_ptr<WindowPresentation> m_presentation;
     bool m_closesOnEscape = false;
     bool m_unloading = false;
-    bool m_resizeWhenRestored = false;
-    QPointer<const QWidget> m_centredOver;
-    // What the desktop's frame added to the window when it was last sized;
-    // a window manager tells it only once the window is on the screen.
-    QSize m_frameAtLayout;
+    WindowPlacement m_placement;
 };
 
 }  // namespace ui

@@ -6,19 +6,27 @@
 // leave alone (it takes them only with its own modifier), as do the zoom's
 // Ctrl keys, text boxes and every keyboard layout, Arabic included.
 
+#include <QString>
 #include <Qt>
 
 namespace ui {
+
+class OpenWindow;
 
 // The window's title and what it said when it opened.
 inline constexpr Qt::Key kHearWindowAgain = Qt::Key_F2;
 // The last thing the window's clicks told: a result, a clear or a fault.
 inline constexpr Qt::Key kHearLastAgain = Qt::Key_F3;
 
-// The two keys, as the menu tells them after its description. UTF-8.
-inline constexpr char kHearAgainKeysTold[] = ". في كل نافذة يعيد المفتاح F2 ما قالته النافذة عند فتحها، ويعيد المفتاح F3 آخر نتيجة أو مسح أو خطأ.";
+enum class HeardAgain {
+    Window,
+    Last,
+};
+// What a key tells again of a window.
+QString heardAgain(const OpenWindow& window, HeardAgain what);
 
-// Watches for the two keys. Idempotent; at start-up.
+// Watches for the two keys. Idempotent; at start-up (app/startup.cpp, with
+// the application's other filters).
 void installHearAgainKeys();
 
 }  // namespace ui

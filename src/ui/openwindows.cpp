@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/openwindows.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,9 +41,17 @@ OpenWindow* OpenWindow::find(WindowId id, const Navigation& navigation)
     return nullptr;
 }
 
-OpenWindow* OpenWindow::around(const QWidget* widget)
+OpenWindow* OpenWindow::of(const QObject* receiver, Reach reach)
 {
-    for (const QWidget* window = widget ? widget->window() : nullptr; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+    const QWidget* window = nullptr;
+    if (receiver && receiver->isWidgetType())
+        window = static_cast<const QWidget*>(receiver)->window();
+    else if (const auto* handle = qobject_cast<const QWindow*>(receiver))
+        for (const QWidget* topLevel : QApplication::topLevelWidgets())
+            if (topLevel->windowHandle() == handle)
+                window = topLevel;
+    // A window of Qt's own is a child of the window it stands over.
+    for (; window; window = reach == Reach::StandingOver && window->parentWidget() ? window->parentWidget()->window() : nullptr)
         for (OpenWindow* open : openWindows())
             if (&open->windowWidget() == window)
                 return open;

@@ -164,7 +164,7 @@ QString WindowPresentation::openingWords(bool whole) const
         return windowOpening(captionOf(*description)) + fromUtf8(m_contents.toldAfterDescription);
     const DrawingFacts* drawing = m_contents.drawing;
     if (!drawing)
-        return {};
+        return whole ? fromUtf8(m_contents.pictureWords) : QString();
     // The fact a sighted pupil finds beside the calculators; a box holding
     // the focus has said it already.
     const std::size_t factRow = std::size_t(drawing->didYouKnow.row);

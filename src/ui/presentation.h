@@ -10,9 +10,11 @@
 // at once, the windows already open get them when it starts
 // (ui/screenreaderwatch.h).
 //
-// A window hands what it shows to its WindowPresentation as it changes; the
-// presentation never asks the window for anything, so the window's own
-// code knows nothing of screen readers beyond what it pushes here.
+// A window hands what it shows to its WindowPresentation as it changes, so
+// the window's own code knows nothing of screen readers beyond what it pushes
+// here. Of the window itself the presentation reads only which control has
+// the focus, which a reader has heard already and is not told again, and
+// watches only its first activation, when the window's words are told.
 
 #include "ui/geometry.h"
 #include "ui/windowunit.h"
@@ -64,9 +66,9 @@ public:
     // The drawing told in words; empty where the window has no drawing.
     QString drawingDescription() const;
 
-    // Heard again on a key (ui/hearagain.h). What a screen reader is told once
-    // the window first has the focus: `whole` with the fact a focused fact
-    // box has said already.
+    // What a screen reader is told once the window first has the focus;
+    // `whole`, heard again on a key (ui/hearagain.h), with the fact a focused
+    // fact box has said already, and a picture's words that its focus says.
     QString openingWords(bool whole = false) const;
     // The last thing the window's clicks told: a result, a clear or a fault.
     const QString& lastTold() const { return m_lastTold; }

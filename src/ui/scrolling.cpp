@@ -3,6 +3,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/geometry.h"
+#include "ui/openwindows.h"
 #include "ui/scrollgeometry.h"
 
 #include <QApplication>
@@ -20,13 +21,15 @@ namespace {
 // Pixels of room kept around a control scrolled into view, at 100 %.
 constexpr int kFocusMargin = 12;
 
-// The scroller of the window a widget is in, if it has one.
+// The scroller of the window a widget is in, if it is one of the program's.
+// Only where the event reaches a widget: none of Qt's own windows scrolls,
+// nor does the window beneath a failure report.
 WindowScroller* scrollerOf(QObject* watched)
 {
     if (!watched->isWidgetType())
         return nullptr;
-    QWidget* window = static_cast<QWidget*>(watched)->window();
-    return window->findChild<WindowScroller*>(QString(), Qt::FindDirectChildrenOnly);
+    OpenWindow* window = OpenWindow::of(watched, OpenWindow::Reach::OwnWindow);
+    return window ? &window->scroller() : nullptr;
 }
 
 // One filter for the whole application, ahead of the widget under the mouse,
@@ -35,12 +38,10 @@ WindowScroller* scrollerOf(QObject* watched)
 // on to the window is only what came from a device, not what a program sends.
 class ScrollRouter : public QObject {
 public:
-    // One per application object; it goes with the application.
-    static void install()
+    explicit ScrollRouter(QCoreApplication* application)
+        : QObject(application)
     {
-        static QPointer<ScrollRouter> router;
-        if (!router)
-            router = new ScrollRouter(QCoreApplication::instance());
+        application->installEventFilter(this);
     }
 
 protected:
@@ -60,16 +61,17 @@ protected:
         }
         return false;
     }
-
-private:
-    explicit ScrollRouter(QCoreApplication* application)
-        : QObject(application)
-    {
-        application->installEventFilter(this);
-    }
 };
 
 }  // namespace
+
+void installScrollRouting()
+{
+    // One per application object; it goes with the application.
+    static QPointer<ScrollRouter> router;
+    if (!router)
+        router = new ScrollRouter(QCoreApplication::instance());
+}
 
 WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std::function<QSize()> content)
     : QObject(&window)
@@ -97,7 +99,6 @@ WindowScroller::WindowScroller(QWidget& window, QWidget& drawn, Scale scale, std
     // Its start, value 0, is at the right, where the view starts.
     m_horizontal->setLayoutDirection(Qt::RightToLeft);
     window.installEventFilter(this);
-    ScrollRouter::install();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || now == &m_window || now->window() != &m_window)
             return;

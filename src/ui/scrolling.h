@@ -31,6 +31,11 @@ class QWheelEvent;
 
 namespace ui {
 
+// Hands the wheel and a button's release to the window they are in: none of
+// a window's widgets takes the wheel. Idempotent; at start-up
+// (app/startup.cpp, with the application's other filters).
+void installScrollRouting();
+
 class WindowScroller : public QObject {
     Q_OBJECT
 public:

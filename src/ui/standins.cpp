@@ -2,6 +2,7 @@
 #include "ui/standins.h"
 
 #include "ui/spoken.h"
+#include "ui/wording.h"
 
 #include <QEvent>
 
@@ -52,7 +53,7 @@ DrawingStandIn::DrawingStandIn(const QString& description, QWidget* parent)
     : QWidget(parent)
 {
     unseen(*this, Qt::NoFocus);
-    setAccessibleName(QStringLiteral("الرسم"));
+    setAccessibleName(drawingName());
     setAccessibleDescription(description);
 }
 

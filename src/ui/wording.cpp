@@ -15,13 +15,10 @@ QString describeDrawing(const DrawingWords& drawing)
     for (const DrawingWords::Point& point : drawing.points)
         sentences << point.where + QStringLiteral(" النقطة ") + letterNames(point.letter.trimmed());
     for (const DrawingWords::Fact& fact : drawing.facts) {
-        // "أجـ     ،    ب د" lists two sides; the word's label may lead with "=".
-        QStringList sides = fact.sides.split(QChar(u'،'), Qt::SkipEmptyParts);
-        for (QString& side : sides)
-            side = letterNames(side);
+        // The word's label may lead with "=".
         QString word = fact.word.trimmed();
         word.remove(QChar(u'='));
-        sentences << word.simplified() + QStringLiteral(": ") + sides.join(listed);
+        sentences << word.simplified() + QStringLiteral(": ") + sidesByLetterNames(fact.sides);
     }
     return sentences.join(QStringLiteral(". ")) + QChar(u'.');
 }
@@ -40,6 +37,48 @@ QString windowOpening(const QString& description)
 QString spokenValue(const QString& name, const QString& value)
 {
     return QStringLiteral("%1 يساوي %2").arg(name, value.trimmed());
+}
+
+QString windowHeardAgain(const QString& title, const QString& opening)
+{
+    return title.trimmed() + QStringLiteral(". ") + opening;
+}
+
+QString lastHeardAgain(const QString& lastTold)
+{
+    return lastTold.isEmpty() ? QStringLiteral("لا نتيجة بعد") : lastTold;
+}
+
+QString drawingName()
+{
+    return QStringLiteral("الرسم");
+}
+
+QString resultsTold(const QStringList& results)
+{
+    return results.join(QStringLiteral("، "));
+}
+
+QString clearedTold()
+{
+    return QStringLiteral("تم المسح");
+}
+
+QString failureTitle()
+{
+    return QStringLiteral("تعذّر الحساب");
+}
+
+QString failureMessage(numeric::FaultKind kind, numeric::NumberFormat format)
+{
+    switch (kind) {
+    case numeric::FaultKind::TypeMismatch:
+        return QStringLiteral("عدم تطابق النوع: إحدى الخانات لا تحتوي على عدد.\nاكتب في كل خانة عددًا مثل 4 أو %1 ثم اضغط موافق مرة أخرى.")
+            .arg(QStringLiteral("2") + QChar(format.decimalSeparator) + QStringLiteral("5"));
+    case numeric::FaultKind::Overflow:
+        return QStringLiteral("فيض: الناتج أكبر من أكبر عدد يستطيع البرنامج حسابه.\nجرّب أطوالًا أصغر.");
+    }
+    return {};
 }
 
 }  // namespace ui

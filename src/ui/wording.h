@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The sentences a screen reader is told beyond what it reads by itself, from
-// what the window shows: the drawing in words, what a window says when it
-// first has the focus, and a box's value with its spoken name. Plain text in,
-// Arabic text out; the window's presentation (ui/presentation.h) gathers the
-// captions and texts and hands the sentences to the reader.
+// Every sentence of the program's own that a pupil hears or a report shows,
+// beyond the windows' tables: the drawing in words, what a window says when
+// it first has the focus, a box's value with its spoken name, what a click
+// told, what the two keys tell again, and the failure report. Plain text in,
+// Arabic text out; the window's presentation (ui/presentation.h) and the
+// handlers gather the captions and texts and hand the sentences on.
+
+#include "numeric/numbers.h"
 
 #include <QList>
 #include <QString>
@@ -48,5 +51,28 @@ QString windowOpening(const QString& description);
 
 // A box's spoken name with the number it shows: "the result equals 14".
 QString spokenValue(const QString& name, const QString& value);
+
+// The drawing's name, which its description follows.
+QString drawingName();
+
+// Several results a click wrote, told one after the other.
+QString resultsTold(const QStringList& results);
+// What a clear button tells.
+QString clearedTold();
+
+// The two keys that tell again (ui/hearagain.h), as the menu tells them
+// after its description. UTF-8.
+inline constexpr char kHearAgainKeysTold[] = ". في كل نافذة يعيد المفتاح F2 ما قالته النافذة عند فتحها، ويعيد المفتاح F3 آخر نتيجة أو مسح أو خطأ.";
+
+// What F2 tells: the window's title, then what it said when it opened.
+QString windowHeardAgain(const QString& title, const QString& opening);
+// What F3 tells: the last thing the window's clicks told, or that there is
+// none yet, since a key that says nothing seems lost.
+QString lastHeardAgain(const QString& lastTold);
+
+// The failure report's title and words for a fault; a number it suggests is
+// written with the user's decimal separator.
+QString failureTitle();
+QString failureMessage(numeric::FaultKind kind, numeric::NumberFormat format);
 
 }  // namespace ui

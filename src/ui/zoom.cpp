@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QWheelEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -63,20 +62,6 @@ bool isStep(int percent)
     return std::find(std::begin(kZoomSteps), std::end(kZoomSteps), percent) != std::end(kZoomSteps);
 }
 
-// The widget a key press was sent to. A real key meets the filter first at
-// Qt's window object, before the widget that has the focus: the window's own
-// widget stands for it.
-const QWidget* widgetReceiving(const QObject* receiver)
-{
-    if (receiver->isWidgetType())
-        return static_cast<const QWidget*>(receiver);
-    if (const auto* window = qobject_cast<const QWindow*>(receiver))
-        for (const QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->windowHandle() == window)
-                return widget;
-    return nullptr;
-}
-
 QSettings zoomSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kSettingsName),
@@ -120,9 +105,8 @@ private:
         case Qt::Key_9:
         case 0x0669:  // ARABIC-INDIC DIGIT NINE
         case 0x06F9:  // EXTENDED ARABIC-INDIC DIGIT NINE
-            if (const QWidget* widget = widgetReceiving(receiver))
-                if (const OpenWindow* window = OpenWindow::around(widget))
-                    chooseZoomPercent(fittingZoomPercent(*window));
+            if (const OpenWindow* window = OpenWindow::of(receiver))
+                chooseZoomPercent(fittingZoomPercent(*window));
             return true;
         default:
             return false;

@@ -2,7 +2,7 @@
 // The about window: one picture with the credits, no controls and no
 // code; it is left through its title bar, or by Escape as a dialog is.
 
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 namespace windows {
 namespace {

@@ -3,10 +3,7 @@
 
 #include "numeric/numbers.h"
 #include "ui/texts.h"
-
-#include <QStringList>
-
-#include <initializer_list>
+#include "ui/wording.h"
 
 namespace windows::figure {
 namespace {
@@ -35,12 +32,6 @@ void writePlain(ui::Form& form, ui::BoxControl box, double value)
     form.setText(box, fromUtf8(numeric::plainNumberText(value, form.numberFormat())));
 }
 
-// What a screen reader says of several results, one after the other.
-QString spokenList(std::initializer_list<QString> parts)
-{
-    return QStringList(parts).join(QStringLiteral("، "));
-}
-
 }  // namespace
 
 void run(ui::Form& form, const ProductArea& rule)
@@ -62,7 +53,7 @@ void run(ui::Form& form, const HalfProductArea& rule)
     writePlain(form, rule.product, numeric::checkedProduct(a, b));
     const double shownProduct = readBack(form, rule.product);
     writePlain(form, rule.result, numeric::checkedHalf(shownProduct));
-    form.announce(spokenList({form.spokenText(rule.product), form.spokenText(rule.result)}));
+    form.announce(ui::resultsTold({form.spokenText(rule.product), form.spokenText(rule.result)}));
 }
 
 // The shorter side is read strictly and first, so that a bad one stops the
@@ -76,7 +67,7 @@ void run(ui::Form& form, const TwoStepPerimeter& rule)
     writePlain(form, rule.sum, numeric::checkedSum(longer, shorter));
     const double shownSum = readBack(form, rule.sum);
     writePlain(form, rule.result, numeric::checkedSum(shownSum, shownSum));
-    form.announce(spokenList({form.spokenText(rule.sum), form.spokenText(rule.result)}));
+    form.announce(ui::resultsTold({form.spokenText(rule.sum), form.spokenText(rule.result)}));
 }
 
 void run(ui::Form& form, const FourSidesPerimeter& rule)
@@ -90,7 +81,7 @@ void run(ui::Form& form, const Clear& rule)
 {
     for (const ui::AnyControl& control : rule.controls)
         form.clear(control);
-    form.announce(QStringLiteral("تم المسح"));
+    form.announce(ui::clearedTold());
 }
 
 void backToMenu(ui::Form& form, int, const void*)

@@ -2,9 +2,9 @@
 // The main menu: four figure buttons, the about button and the exit
 // button, each on a dark frame label, over the full-screen picture.
 
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
-#include "ui/hearagain.h"
+#include "ui/wording.h"
 
 namespace windows {
 namespace {

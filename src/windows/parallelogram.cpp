@@ -3,7 +3,7 @@
 // times height) and the two-step perimeter calculators on the right.
 
 #include "windows/figure.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 namespace windows {
 namespace {

@@ -3,7 +3,7 @@
 // on the left, the area and two-step perimeter calculators on the right.
 
 #include "windows/figure.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 namespace windows {
 namespace {

@@ -4,7 +4,7 @@
 // perimeter calculator of four times the side.
 
 #include "windows/figure.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 namespace windows {
 namespace {

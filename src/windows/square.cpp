@@ -4,7 +4,7 @@
 // perimeter calculator that takes one side four times, and the back button.
 
 #include "windows/figure.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 namespace windows {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/appearance.h"
 #include "ui/canvas.h"
 #include "ui/zoom.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -204,8 +204,7 @@ void tst_Alignment::boxesStandWhereAligned()
     for (const ControlRow& row : form->layout().controls) {
         if (row.kind != ControlKind::TextBox || textOf(row).trimmed().isEmpty())
             continue;
-        auto* box = qobject_cast<QLineEdit*>(widgetOf(*form, row.control));
-        QVERIFY(box);
+        FIND_BOX(box, *form, row.control);
         const QColor base = box->palette().color(QPalette::Base), text = box->palette().color(QPalette::Text);
         if (base == text)
             continue;  // a box whose letters are meant to be invisible

@@ -7,7 +7,7 @@
 #include "support/controls.h"
 #include "support/session.h"
 #include "ui/appearance.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -131,8 +131,12 @@ void tst_Fonts::everyCharacterHasItsGlyph()
     for (const ControlRow& row : form.layout().controls) {
         if (!hasText(row) || row.text.empty())
             continue;
-        const QWidget* widget = row.kind == ControlKind::Label ? nullptr : widgetOf(form, row.control);
-        const QFont font = widget ? widget->font() : ui::fontOf(row.look.font, form.scale());
+        // A label is painted in its row's font, a box or button in its own.
+        QFont font = ui::fontOf(row.look.font, form.scale());
+        if (row.kind != ControlKind::Label) {
+            FIND_WIDGET(widget, form, row.control);
+            font = widget->font();
+        }
         QStringList faces = ui::substitutesOf(font.family());
         for (QString& face : faces)
             face = face.toLower();

@@ -14,7 +14,7 @@
 #include "ui/box.h"
 #include "ui/canvas.h"
 #include "ui/zoom.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -692,7 +692,7 @@ void tst_Geometry::liveControlsLieInFront()
     for (const ControlRow& row : window->layout().controls) {
         if (!isWidget(row))
             continue;
-        QWidget* widget = widgetOf(*window, row.control);
+        FIND_WIDGET(widget, *window, row.control);
         const QRect rect = pixelsOf(row);
         const QImage onBlack = renderAlone(*widget, Qt::black), onWhite = renderAlone(*widget, Qt::white);
         int painted = 0, differing = 0;
@@ -752,8 +752,8 @@ void tst_Geometry::overlapsStackByStoredNumber()
     QVERIFY(window);
     ui::Form& form = *window;
     const auto& rows = form.layout().controls;
-    const int f = rowIn(form, controlNamed(front)), b = rowIn(form, controlNamed(back));
-    QVERIFY(f >= 0 && b >= 0);
+    FIND_ROW(f, form, controlNamed(front));
+    FIND_ROW(b, form, controlNamed(back));
     const ControlRow& frontRow = rows[std::size_t(f)];
     const ControlRow& backRow = rows[std::size_t(b)];
     QCOMPARE(backRow.kind, ControlKind::Label);
@@ -834,15 +834,13 @@ void tst_Geometry::textInkStaysInSight()
             QVERIFY2(found, qPrintable(writtenName(row.control) + QStringLiteral(": the label does not lay out its caption as its model does")));
             ink = *found;
         } else if (row.kind == ControlKind::TextBox) {
-            const auto* box = qobject_cast<const QLineEdit*>(widgetOf(form, row.control));
-            QVERIFY(box);
+            FIND_BOX(box, form, row.control);
             QCOMPARE(box->geometry(), rect);
             const std::optional<Ink> found = boxInk(*box, &area);
             QVERIFY2(found, qPrintable(writtenName(row.control) + QStringLiteral(": the box does not place its text as its twin does")));
             ink = *found;
         } else if (row.kind == ControlKind::CommandButton) {
-            const auto* button = qobject_cast<const QPushButton*>(widgetOf(form, row.control));
-            QVERIFY(button);
+            FIND_BUTTON(button, form, row.control);
             QCOMPARE(button->geometry(), rect);
             const std::optional<Ink> found = buttonInk(*button, &area);
             QVERIFY2(found, qPrintable(writtenName(row.control) + QStringLiteral(": the button does not place its caption as its twin does")));
@@ -951,15 +949,14 @@ void tst_Geometry::arabicIndicDigitsStandAsTallAsLatin()
     QVERIFY(window);
     ui::Form& form = *window;
 
-    auto* box = qobject_cast<QLineEdit*>(widgetOf(form, "Text4"));
-    QVERIFY(box);
+    FIND_BOX(box, form, "Text4");
     const auto boxInkHeight = [&](const QString& text) {
         box->setText(text);
         QRect area;
         const std::optional<Ink> ink = boxInk(*box, &area);
         return ink ? ink->bounds().height() : -1;
     };
-    const int row = rowIn(form, "Label19");
+    FIND_ROW(row, form, "Label19");
     const ControlRow& label = form.layout().controls[std::size_t(row)];
     const QRect area = ui::captionRect(ui::pixelRect(label, form.scale()), label.look, form.scale());
     const auto labelInkHeight = [&](const QString& text) {

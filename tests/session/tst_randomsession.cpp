@@ -14,7 +14,7 @@
 #include "support/controls.h"
 #include "support/session.h"
 
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QApplication>
 #include <QTest>
@@ -555,7 +555,7 @@ QString TestRandomSession::nextEvent()
     if (roll < 8 && !readOnlyBoxes.empty()) {
         // Keys pressed in a read-only box change nothing, cutting included.
         const ui::ControlName box = pick(readOnlyBoxes);
-        QWidget* edit = widgetOf(form, box);
+        QWidget* edit = form.widget(box);  // a box of the window's own table
         const QString keys = Typist(m_random).keys();
         for (QChar key : keys)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);

@@ -15,7 +15,8 @@
 #include "ui/hearagain.h"
 #include "ui/spoken.h"
 #include "ui/standins.h"
-#include "windows/windows.h"
+#include "ui/wording.h"
+#include "windows/formdefinitions.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using ui::ControlKind;
@@ -97,8 +100,11 @@ private slots:
     void clicksAreToldToTheReader_data();
     void clicksAreToldToTheReader();
     void failureReportIsAnAlert();
+    void lateReaderHearsTheActiveWindow();
     void decimalSignIsHeard_data();
     void decimalSignIsHeard();
+    void signedNumbersAreHeard_data();
+    void signedNumbersAreHeard();
     void factBoxesAreToldByLetterNames_data() { figureRows(); }
     void factBoxesAreToldByLetterNames();
     void keysTellAgain();
@@ -125,11 +131,12 @@ void tst_Accessibility::everyControlIsNamed()
         const QString stored = fromUtf8(row.text);
         switch (row.kind) {
         case ControlKind::TextBox: {
-            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
+            FIND_BOX(edit, form, row.control);
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
             QVERIFY2(box, qPrintable(id));
             QCOMPARE(box->role(), QAccessible::EditableText);
             // A box that shows nothing is not there for a screen reader either.
-            const QPalette colours = widgetOf(form, row.control)->palette();
+            const QPalette colours = edit->palette();
             const bool showsText = colours.color(QPalette::Text) != colours.color(QPalette::Base);
             QCOMPARE(window->indexOfChild(box) >= 0, showsText);
             if (!showsText)
@@ -138,12 +145,13 @@ void tst_Accessibility::everyControlIsNamed()
             break;
         }
         case ControlKind::CommandButton: {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widgetOf(form, row.control));
+            FIND_BUTTON(pushButton, form, row.control);
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(pushButton);
             QCOMPARE(button->role(), QAccessible::Button);
             // A calculator's button says its caption, then which calculator it runs.
             const QString spoken = button->text(QAccessible::Name);
             QVERIFY2(spoken == stored || spoken.startsWith(stored + QStringLiteral("، ")), qPrintable(spoken));
-            QCOMPARE(static_cast<QPushButton*>(widgetOf(form, row.control))->text(), stored);
+            QCOMPARE(pushButton->text(), stored);
             break;
         }
         case ControlKind::Label: {
@@ -363,14 +371,17 @@ void tst_Accessibility::buttonsAreToldApart()
     QFETCH(WindowId, name);
     Session s;
     ui::Form& form = s.open(name);
-    const auto spoken = [&](const char* button) {
-        return QAccessible::queryAccessibleInterface(widgetOf(form, controlNamed(button)))->text(QAccessible::Name);
+    const std::pair<const char*, QString> told[] = {
+        {"Command2", QStringLiteral("موافق، المساحة")},
+        {"Command3", QStringLiteral("مسح، المساحة")},
+        {"Command4", QStringLiteral("موافق، المحيط")},
+        {"Command5", QStringLiteral("مسح، المحيط")},
+        {"Command1", QStringLiteral("رجوع إلى القائمة الرئيسية")},
     };
-    QCOMPARE(spoken("Command2"), QStringLiteral("موافق، المساحة"));
-    QCOMPARE(spoken("Command3"), QStringLiteral("مسح، المساحة"));
-    QCOMPARE(spoken("Command4"), QStringLiteral("موافق، المحيط"));
-    QCOMPARE(spoken("Command5"), QStringLiteral("مسح، المحيط"));
-    QCOMPARE(spoken("Command1"), QStringLiteral("رجوع إلى القائمة الرئيسية"));
+    for (const auto& [written, words] : told) {
+        FIND_BUTTON(button, form, controlNamed(written));
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), words);
+    }
 }
 
 // The menu says what the program is for after its title, as a sighted pupil
@@ -380,7 +391,7 @@ void tst_Accessibility::menuTellsItsDescription()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
-    QWidget* first = widgetOf(menu, "Command1");
+    FIND_WIDGET(first, menu, "Command1");
     QTRY_VERIFY(!toldBeside(first).isEmpty());
     QCOMPARE(QApplication::focusWidget(), first);
     QCOMPARE(toldBeside(first),
@@ -463,12 +474,12 @@ void tst_Accessibility::clicksAreToldToTheReader()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
         s.type(form, controlNamed(typed[i]), QString::fromUtf8(typed[i + 1]));
-    QWidget* pressed = widgetOf(form, controlNamed(button));
+    FIND_WIDGET(pressed, form, controlNamed(button));
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), pressed);
     QCOMPARE(toldBeside(pressed), told);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
     // Told in an unseen text object, which no key reaches.
     if (auto* spoken = pressed->findChild<QLineEdit*>(QStringLiteral("spoken"))) {
         QVERIFY(!spoken->isVisible());
@@ -490,8 +501,34 @@ void tst_Accessibility::failureReportIsAnAlert()
     // Activated, it tells its title and words itself, beside itself, where a
     // reader that missed its activation after a click has its focus.
     QVERIFY(QTest::qWaitForWindowActive(report));
-    QCOMPARE(toldBeside(report), app::failureTitle() + u". "_s + report->text());
+    QCOMPARE(toldBeside(report), ui::failureTitle() + u". "_s + report->text());
     report->close();
+}
+
+// A screen reader started while the program runs is told what it missed,
+// beside the focus: over a window, the window's title and opening words;
+// while a failure report is open, the report's title and words, and not the
+// window's beneath it.
+void tst_Accessibility::lateReaderHearsTheActiveWindow()
+{
+    Session s;
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    app::tellLateReader();
+    const QString window = toldBeside(form.focusWidget());
+    QVERIFY2(window.startsWith(u"المستطيل. "_s + captionOf(form, "Label12").trimmed() + u". الشكل أعلاه يمثل مستطيل"_s),
+        qPrintable(window));
+
+    app::showFailureReport(&form, numeric::FaultKind::TypeMismatch);
+    auto* report = form.findChild<QMessageBox*>();
+    QVERIFY(report);
+    QVERIFY(QTest::qWaitForWindowActive(report));
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == report);
+    app::tellLateReader();
+    QCOMPARE(toldBeside(QApplication::focusWidget()),
+        u"تعذّر الحساب. عدم تطابق النوع: إحدى الخانات لا تحتوي على عدد.\nاكتب في كل خانة عددًا مثل 4 أو 2.5 ثم اضغط موافق مرة أخرى."_s);
+    report->close();
+    Session::settle();
 }
 
 void tst_Accessibility::spaceOnFocusedButtonClicks()
@@ -531,7 +568,7 @@ void tst_Accessibility::decimalSignIsHeard()
     s.type(form, "Text8", u"0"_s);
     s.type(form, "Text4", u"2.5"_s);
     s.type(form, "Text5", u"1"_s);
-    QWidget* perimeterOk = widgetOf(form, "Command4");
+    FIND_WIDGET(perimeterOk, form, "Command4");
     perimeterOk->setFocus();
     QTest::keyClick(perimeterOk, Qt::Key_Space);
     QCOMPARE(textOf(form, "Text6"), sum);
@@ -540,8 +577,9 @@ void tst_Accessibility::decimalSignIsHeard()
     s.click(form, "Command2");
     QCOMPARE(captionOf(form, "Label19"), u"مساحة المستطيل تساوي: 2.5"_s);
 
+    FIND_BOX(sumBox, form, "Text6");
     const auto boxReads = [&] {
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widgetOf(form, "Text6"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(sumBox);
         QAccessibleTextInterface* text = box->textInterface();
         // Read as Orca reads it, through the text, which agrees with the value.
         const QString read = text->text(0, text->characterCount());
@@ -562,6 +600,81 @@ void tst_Accessibility::decimalSignIsHeard()
         QString sounds = espeakSounds(text);
         sounds.remove(QRegularExpression(u"[',]"_s));
         QVERIFY2(sounds.contains(u"fa:s[il"_s), qPrintable(text + u" was heard as "_s + sounds));
+    }
+}
+
+void tst_Accessibility::signedNumbersAreHeard_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");  // a side, as a pupil there writes it
+    QTest::addColumn<QString>("heard");  // espeak-ng's phonemes for it, stress marks aside
+    const QString minusFive = u"sa:lib xamsa"_s;
+    const QString minusQuarter = u"sa:lib s[-ifR fa:s[il ?iTna:n xamsa"_s;
+    const QString large = u"wa:Hid fa:s[il xamsa dHaRb A-aSara ?uss mu:dZib AiSRu:n"_s;
+    const QString small = u"sa:lib wa:Hid dHaRb A-aSara ?uss sa:lib xamsa"_s;
+    for (const auto& [name, decimal] : {std::pair{"C", u'.'}, {"de_DE", u','}, {"ar_EG", u'٫'}}) {
+        const QLocale locale = qstrcmp(name, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(name));
+        // clang 14 cannot capture a structured binding.
+        const QString localeName = QString::fromLatin1(name);
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::newRow(qPrintable(localeName + u' ' + QLatin1String(what)));
+        };
+        row("-5") << locale << u"-5"_s << minusFive;
+        row("-0.25") << locale << u"-0"_s + decimal + u"25"_s << minusQuarter;
+        row("1.5E+20") << locale << u"1"_s + decimal + u"5E+20"_s << large;
+        row("-1E-05") << locale << u"-1E-05"_s << small;
+    }
+}
+
+// espeak-ng's Arabic voice drops a minus sign, reads E as an English letter
+// and an exponent's zeros one by one: "-5" was heard as "five", and "1E-05"
+// as "one, E, zero five". Every number a screen reader is given, told after
+// a click or read from a box or a label, reaches it in words the voice says
+// as the number; the screen shows it as written.
+void tst_Accessibility::signedNumbersAreHeard()
+{
+#ifdef Q_OS_WIN
+    QSKIP("espeak-ng, the voice Orca speaks with, runs on Linux only");
+#endif
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, heard);
+    Session s(app::numberFormatOf(locale));
+    ui::Form& form = s.open(WindowId::Rectangle);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The side times one, and the side plus nothing.
+    s.type(form, "Text4", typed);
+    s.type(form, "Text5", u"1"_s);
+    s.type(form, "Text7", typed);
+    s.type(form, "Text8", u"0"_s);
+    FIND_WIDGET(areaOk, form, "Command2");
+    areaOk->setFocus();
+    QTest::keyClick(areaOk, Qt::Key_Space);
+    FIND_WIDGET(perimeterOk, form, "Command4");
+    perimeterOk->setFocus();
+    QTest::keyClick(perimeterOk, Qt::Key_Space);
+    QVERIFY(s.faults.empty());
+    QCOMPARE(textOf(form, "Text6"), typed);  // shown as written
+
+    FIND_BOX(shown, form, "Text6");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(shown);
+    QAccessibleTextInterface* text = box->textInterface();
+    const QString read = text->text(0, text->characterCount());
+    QCOMPARE(read, box->text(QAccessible::Value));
+    // The caret and a selection at the ends of what is shown are at the ends of what is read.
+    shown->end(false);
+    QCOMPARE(text->cursorPosition(), text->characterCount());
+    shown->selectAll();
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+    const QStringList said{toldBeside(areaOk), toldBeside(perimeterOk), read,
+        QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(u"Label19"_s))->text(QAccessible::Name)};
+    for (const QString& words : said) {
+        QString sounds = espeakSounds(words);
+        sounds.remove(QRegularExpression(u"[',]"_s));
+        sounds.replace(u'\n', u' ');
+        QVERIFY2(sounds.contains(heard) && !sounds.contains(u"(en)"_s), qPrintable(words + u" was heard as "_s + sounds));
     }
 }
 
@@ -612,7 +725,7 @@ void tst_Accessibility::keysTellAgain()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QWindow* window = form.windowHandle();
     QTRY_VERIFY(!toldBeside(form.focusWidget()).isEmpty());  // the opening words, first
-    QLineEdit* length = static_cast<QLineEdit*>(widgetOf(form, "Text4"));
+    FIND_BOX(length, form, "Text4");
     length->setFocus();
     QTest::keyClick(window, ui::kHearLastAgain);
     QVERIFY2(toldBeside(length).endsWith(u"لا نتيجة بعد"_s), qPrintable(toldBeside(length)));  // perhaps after the opening words
@@ -622,7 +735,7 @@ void tst_Accessibility::keysTellAgain()
     QTest::keyClick(window, Qt::Key_3);
     QTest::keyClick(window, Qt::Key_Return);
     const QString result = u"مساحة المستطيل تساوي: 15"_s;
-    QWidget* width = widgetOf(form, "Text5");
+    FIND_WIDGET(width, form, "Text5");
     QCOMPARE(toldBeside(width), result);
     QTest::keyClick(window, Qt::Key_Tab);
     QWidget* elsewhere = QApplication::focusWidget();
@@ -661,9 +774,10 @@ void tst_Accessibility::valueReachedByTabIsHeardOnce()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     s.type(form, "Text5", u"14"_s);
     QWindow* window = form.windowHandle();
-    widgetOf(form, "Text4")->setFocus();
+    FIND_BOX(length, form, "Text4");
+    FIND_BOX(width, form, "Text5");
+    length->setFocus();
     QTest::keyClick(window, Qt::Key_Tab);
-    auto* width = static_cast<QLineEdit*>(widgetOf(form, "Text5"));
     QCOMPARE(QApplication::focusWidget(), width);
     QVERIFY(width->hasSelectedText());
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(width)->textInterface();

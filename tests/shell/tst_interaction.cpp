@@ -10,6 +10,7 @@
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/box.h"
+#include "ui/wording.h"
 #include "ui/zoom.h"
 
 #include <QAccessible>
@@ -87,7 +88,7 @@ void tst_Interaction::graphicalFaceIsItsColour()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    auto* button = static_cast<QPushButton*>(widgetOf(menu, "Command2"));  // the square, without the focus
+    FIND_BUTTON(button, menu, "Command2");  // the square, without the focus
     QVERIFY(!button->hasFocus());
     if (state == u"hovered")
         button->setAttribute(Qt::WA_UnderMouse);
@@ -127,7 +128,7 @@ void tst_Interaction::focusMarkStandsOut()
     ui::setZoomPercent(zoom);
     Session s;
     ui::Form& form = s.open(window);
-    QWidget* widget = widgetOf(form, controlNamed(control));
+    FIND_WIDGET(widget, form, controlNamed(control));
     widget->setFocus(Qt::OtherFocusReason);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(widget->hasFocus());
@@ -168,7 +169,8 @@ void tst_Interaction::enterPressesAFocusedButton()
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
     QVERIFY(QTest::qWaitForWindowActive(&menu));
-    QCOMPARE(QApplication::focusWidget(), widgetOf(menu, "Command1"));
+    FIND_WIDGET(first, menu, "Command1");
+    QCOMPARE(QApplication::focusWidget(), first);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the square button
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(s.window(WindowId::Square));
@@ -213,12 +215,12 @@ void tst_Interaction::boxReachedByKey()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* edit = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(box)));
-    QVERIFY(edit);
+    FIND_BOX(edit, form, controlNamed(box));
+    FIND_WIDGET(back, form, "Command1");
     if (!before.isNull())
         Session::preset(form, controlNamed(box), before);
     edit->setCursorPosition(int(edit->text().size()));
-    widgetOf(form, "Command1")->setFocus();
+    back->setFocus();
     edit->setFocus(reason);
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->selectedText(), selected);
@@ -238,7 +240,8 @@ void tst_Interaction::boxAttributesRunOverTheWholeText()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     Session::preset(form, "Text9", u"14"_s);
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widgetOf(form, "Text9"))->textInterface();
+    FIND_BOX(perimeter, form, "Text9");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(perimeter)->textInterface();
     QVERIFY(text);
     QCOMPARE(text->characterCount(), 2);
     for (int offset : {0, 1}) {
@@ -257,7 +260,9 @@ void tst_Interaction::readOnlyBoxShowsACaret()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* box = qobject_cast<ui::Box*>(widgetOf(form, "Text11"));
+    FIND_BOX(note, form, "Text11");
+    FIND_WIDGET(fact, form, "Text1");
+    auto* box = qobject_cast<ui::Box*>(note);
     QVERIFY(box && box->isReadOnly());
     QTRY_VERIFY(box->hasFocus());
     const QString text = box->text();
@@ -267,7 +272,7 @@ void tst_Interaction::readOnlyBoxShowsACaret()
         if (!QTest::qWaitFor([&] { return box->caretShown(); }))  // it blinks; wait for it to be on
             return columns;
         const QImage with = box->grab().toImage();
-        widgetOf(form, "Text1")->setFocus();
+        fact->setFocus();
         const QImage without = box->grab().toImage();
         box->setFocus();
         // Inside the frame, which shows the focus in its own way.
@@ -308,7 +313,7 @@ void tst_Interaction::qtWordsAreArabic()
     QVERIFY2(hasArabicLetter(buttons.front()->text()), qPrintable(buttons.front()->text()));
     report->close();
 
-    auto* box = qobject_cast<QLineEdit*>(widgetOf(form, "Text4"));
+    FIND_BOX(box, form, "Text4");
     std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     int actions = 0;
     for (const QAction* action : menu->actions()) {
@@ -331,7 +336,7 @@ void tst_Interaction::reportSuggestsTheRegionalSeparator_data()
 void tst_Interaction::reportSuggestsTheRegionalSeparator()
 {
     QFETCH(QChar, decimal);
-    const QString message = app::failureMessage(numeric::FaultKind::TypeMismatch, {decimal.unicode(), u' '});
+    const QString message = ui::failureMessage(numeric::FaultKind::TypeMismatch, {decimal.unicode(), u' '});
     QVERIFY2(message.contains(u"2"_s + decimal + u"5"_s), qPrintable(message));
 }
 
@@ -343,11 +348,12 @@ void tst_Interaction::secondHalfOfADoubleClickPressesNothing()
     Session s;
     ui::Form& figure = s.open(WindowId::Rectangle);
     const quint64 start = 1'000'000;
-    clickAt(widgetOf(figure, "Command1"), start);
+    FIND_WIDGET(back, figure, "Command1");
+    clickAt(back, start);
     Session::settle();
     ui::Form* menu = s.window(WindowId::Menu);
     QVERIFY(menu);
-    QWidget* exit = widgetOf(*menu, "Command6");
+    FIND_WIDGET(exit, *menu, "Command6");
     const int interval = QApplication::doubleClickInterval();
     sendMouse(exit, QEvent::MouseButtonPress, start + 150);
     sendMouse(exit, QEvent::MouseButtonDblClick, start + 150);

@@ -5,7 +5,7 @@
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/texts.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,12 +33,15 @@ void tst_Layouts::windows_data()
 {
     QTest::addColumn<WindowId>("name");
     QTest::addColumn<int>("rows");
-    QTest::newRow("menu") << WindowId::Menu << 13;
-    QTest::newRow("rectangle") << WindowId::Rectangle << 62;
-    QTest::newRow("square") << WindowId::Square << 53;
-    QTest::newRow("rhombus") << WindowId::Rhombus << 64;
-    QTest::newRow("parallelogram") << WindowId::Parallelogram << 67;
-    QTest::newRow("about") << WindowId::About << 0;
+    // Boxes whose text is the colour of their back: they show nothing, and
+    // are passed over.
+    QTest::addColumn<QByteArrayList>("hidden");
+    QTest::newRow("menu") << WindowId::Menu << 13 << QByteArrayList();
+    QTest::newRow("rectangle") << WindowId::Rectangle << 62 << QByteArrayList();
+    QTest::newRow("square") << WindowId::Square << 53 << QByteArrayList();
+    QTest::newRow("rhombus") << WindowId::Rhombus << 64 << QByteArrayList{"Text13"};
+    QTest::newRow("parallelogram") << WindowId::Parallelogram << 67 << QByteArrayList();
+    QTest::newRow("about") << WindowId::About << 0 << QByteArrayList();
 }
 
 void tst_Layouts::storedLayoutIsConsistent()
@@ -83,6 +86,7 @@ void tst_Layouts::storedLayoutIsConsistent()
 void tst_Layouts::builtWindowMatchesRows()
 {
     QFETCH(WindowId, name);
+    QFETCH(QByteArrayList, hidden);
     Session s;
     ui::Form& form = s.open(name);
     QCOMPARE(form.logicalDpiX(), 96);
@@ -90,10 +94,11 @@ void tst_Layouts::builtWindowMatchesRows()
     int firstTab = INT_MAX;
     for (const ui::ControlRow& row : form.layout().controls) {
         const bool real = row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton;
-        QWidget* widget = real ? widgetOf(form, row.control) : nullptr;
+        QWidget* widget = nullptr;
         const QString stored = fromUtf8(row.text);
         if (real) {
-            QVERIFY(widget);
+            FIND_WIDGET(found, form, row.control);
+            widget = found;
             QCOMPARE(widget->geometry(), pixelsOf(row));
             if (row.tab < firstTab) {
                 firstTab = row.tab;
@@ -107,10 +112,10 @@ void tst_Layouts::builtWindowMatchesRows()
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             QCOMPARE(box->text(), stored);
             QCOMPARE(box->isReadOnly(), row.look.readOnly);
-            // A box whose text is the colour of its back shows nothing and is passed over.
-            const bool showsText = box->palette().color(QPalette::Text) != box->palette().color(QPalette::Base);
-            QCOMPARE(bool(box->focusPolicy() & Qt::TabFocus), showsText);
-            QCOMPARE(box->hasFrame(), showsText);
+            const bool shows = !hidden.contains(ui::objectNameOf(row.control).toLatin1());
+            QCOMPARE(box->palette().color(QPalette::Text) != box->palette().color(QPalette::Base), shows);
+            QCOMPARE(bool(box->focusPolicy() & Qt::TabFocus), shows);
+            QCOMPARE(box->hasFrame(), shows);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), stored);
         } else if (row.kind == ControlKind::Label) {

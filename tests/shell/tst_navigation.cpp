@@ -51,7 +51,8 @@ void tst_Navigation::startShowsMaximizedMenuWithFocusOnRectangle()
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QVERIFY(menu.windowState() & Qt::WindowMaximized);
     QCOMPARE(menu.windowTitle(), QStringLiteral("Zelvani"));
-    QCOMPARE(menu.focusWidget(), widgetOf(menu, "Command1"));
+    FIND_WIDGET(first, menu, "Command1");
+    QCOMPARE(menu.focusWidget(), first);
     QCOMPARE(openWindows(s), QStringLiteral("1....."));
 }
 
@@ -102,7 +103,8 @@ void tst_Navigation::backButtonShowsNewMenu()
     Session s;
     ui::Form& oldMenu = s.open(WindowId::Menu);
     QPointer<ui::Form> old(&oldMenu);
-    widgetOf(oldMenu, "Command5")->setFocus();  // focus elsewhere must not carry over
+    FIND_WIDGET(about, oldMenu, "Command5");
+    about->setFocus();  // focus elsewhere must not carry over
     s.click(oldMenu, controlNamed(button));
     Session::settle();
     QVERIFY(old.isNull());
@@ -112,7 +114,9 @@ void tst_Navigation::backButtonShowsNewMenu()
     QVERIFY(!s.ended);
     QCOMPARE(openWindows(s), QStringLiteral("1....."));
     ui::Form* menu = s.window(WindowId::Menu);
-    QCOMPARE(menu->focusWidget(), widgetOf(*menu, "Command1"));
+    QVERIFY(menu);
+    FIND_WIDGET(first, *menu, "Command1");
+    QCOMPARE(menu->focusWidget(), first);
 }
 
 void tst_Navigation::aboutTwiceGivesOneWindow()

@@ -154,7 +154,8 @@ void tst_Painting::transparentLabelShowsWhatIsBehind()
 void tst_Painting::arrayMemberHandsItsIndex()
 {
     g_clickedIndex = -100;
-    QTest::mouseClick(widgetOf(*m_form, "Command3(7)"), Qt::LeftButton);
+    FIND_WIDGET(member, *m_form, "Command3(7)");
+    QTest::mouseClick(member, Qt::LeftButton);
     QCOMPARE(g_clickedIndex, 7);
 }
 
@@ -162,7 +163,8 @@ void tst_Painting::focusStartsAtFirstBoxOrButton()
 {
     m_form->focusFirst();
     // Labels hold tab indexes 0 and 3 to 6 but never take the focus.
-    QCOMPARE(m_form->focusWidget(), widgetOf(*m_form, "Text1"));
+    FIND_WIDGET(first, *m_form, "Text1");
+    QCOMPARE(m_form->focusWidget(), first);
 }
 
 QTEST_MAIN(tst_Painting)

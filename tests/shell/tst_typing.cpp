@@ -8,6 +8,7 @@
 // run checks the rows of its locale's decimal separator.
 
 #include "app/startup.h"
+#include "support/calculators.h"
 #include "support/controls.h"
 #include "support/qtry.h"
 #include "support/screen.h"
@@ -22,7 +23,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -34,8 +34,7 @@ namespace {
 // character, Arabic ones included.
 void typeKeys(ui::Form& form, const QByteArray& box, const QString& text)
 {
-    auto* edit = qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(box)));
-    QVERIFY(edit);
+    FIND_BOX(edit, form, controlNamed(box));
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -44,10 +43,10 @@ void typeKeys(ui::Form& form, const QByteArray& box, const QString& text)
     QCOMPARE(edit->text(), text);
 }
 
-// Box, text, box, text... typed in that order.
+// Box, text, box, text... typed in that order, up to the first that fails.
 void typeAll(ui::Form& form, const QByteArrayList& typed)
 {
-    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+    for (qsizetype i = 0; i + 1 < typed.size() && !QTest::currentTestFailed(); i += 2)
         typeKeys(form, typed[i], QString::fromUtf8(typed[i + 1]));
 }
 
@@ -157,6 +156,8 @@ void tst_Typing::decimalsAsTheLocaleWritesThem()
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     typeAll(form, typed);
+    if (QTest::currentTestFailed())
+        return;
     s.click(form, controlNamed(button));
     QCOMPARE(faultNames(s.faults), QStringList());
     for (qsizetype i = 0; i + 1 < shown.size(); i += 2)
@@ -219,7 +220,9 @@ void tst_Typing::enterRunsItsCalculator()
         ui::Form& form = s.open(name);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         typeAll(form, typed);
-        QWidget* ok = widgetOf(form, controlNamed(button));
+        if (QTest::currentTestFailed())
+            return;
+        FIND_WIDGET(ok, form, controlNamed(button));
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Space);
         toldByOk = toldBeside(ok);
@@ -230,7 +233,9 @@ void tst_Typing::enterRunsItsCalculator()
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     typeAll(form, typed);
-    QWidget* edit = widgetOf(form, controlNamed(box));
+    if (QTest::currentTestFailed())
+        return;
+    FIND_WIDGET(edit, form, controlNamed(box));
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), edit);
     QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -276,19 +281,17 @@ void tst_Typing::enterElsewhereDoesNothing()
     Session s;
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QByteArrayList boxes{"Text4", "Text5", "Text7", "Text8"};
-    // Not every window has all four; a box it lacks is skipped.
-    for (const QByteArray& input : boxes) {
-        const auto& rows = form.layout().controls;
-        const bool has = std::any_of(rows.begin(), rows.end(), [&](const ui::ControlRow& row) {
-            return row.control == controlNamed(input) && row.kind == ui::ControlKind::TextBox;
-        });
-        if (has && !qobject_cast<QLineEdit*>(widgetOf(form, controlNamed(input)))->isReadOnly())
-            typeKeys(form, input, u"2"_s);
+    // Every box a calculator of the window reads, so that Enter would have
+    // something to compute.
+    const FigureWindow& figure = figureWindow(name);
+    for (const QByteArray& input : figure.area.inputs + figure.perimeter.inputs) {
+        typeKeys(form, input, u"2"_s);
+        if (QTest::currentTestFailed())
+            return;
     }
     const QStringList before = everyText(form);
 
-    QWidget* edit = widgetOf(form, controlNamed(box));
+    FIND_WIDGET(edit, form, controlNamed(box));
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), edit);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -311,7 +314,7 @@ void tst_Typing::doubleClickOnBackLeavesTheFocusOnTheFirstButton()
     Session s;
     ui::Form* figure = openOnScreen(s, WindowId::Rectangle);
     QVERIFY(figure);
-    QWidget* back = widgetOf(*figure, "Command1");
+    FIND_WIDGET(back, *figure, "Command1");
     const QPoint global = back->mapToGlobal(back->rect().center());
     const auto send = [&global](QWindow* window, QEvent::Type type, int timestamp) {
         const QPointF local = window->mapFromGlobal(global);
@@ -326,10 +329,11 @@ void tst_Typing::doubleClickOnBackLeavesTheFocusOnTheFirstButton()
     QVERIFY(menu);
     QVERIFY(!s.window(WindowId::Rectangle));
     QVERIFY(QTest::qWaitForWindowActive(menu));
-    QWidget* first = widgetOf(*menu, "Command1");
+    FIND_WIDGET(first, *menu, "Command1");
+    FIND_WIDGET(exit, *menu, "Command6");
     QCOMPARE(QApplication::focusWidget(), first);
     // The exit button is where the pointer is.
-    QCOMPARE(menu->childAt(menu->mapFromGlobal(global)), widgetOf(*menu, "Command6"));
+    QCOMPARE(menu->childAt(menu->mapFromGlobal(global)), exit);
 
     send(menu->windowHandle(), QEvent::MouseButtonPress, start + 150);
     send(menu->windowHandle(), QEvent::MouseButtonRelease, start + 210);

@@ -108,10 +108,12 @@ void tst_WindowsDesktop::rowsShowWhatTheyHoldOnTodaysTheme()
     ui::Form* form = openOnScreen(s, window);
     QVERIFY(form);
     const ui::ControlName name = controlNamed(control);
-    const ui::ControlRow& row = form->layout().controls[std::size_t(rowIn(*form, name))];
+    FIND_ROW(at, *form, name);
+    const ui::ControlRow& row = form->layout().controls[std::size_t(at)];
     if (row.kind == ui::ControlKind::TextBox) {
         Session::preset(*form, name, u"8"_s);
-        QVERIFY(widgetOf(*form, name)->focusPolicy() != Qt::NoFocus);
+        FIND_WIDGET(box, *form, name);
+        QVERIFY(box->focusPolicy() != Qt::NoFocus);
     }
     const QImage image = render(*form);
     // Inside the frame, where only the back and the letters are.

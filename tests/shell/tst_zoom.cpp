@@ -101,9 +101,6 @@ QStringList textsOf(const ui::Form& form)
     return texts;
 }
 
-// In a row of keys, where the step the key goes to is the fit key's.
-constexpr int kFitting = -1;
-
 }  // namespace
 
 class tst_Zoom : public QObject {
@@ -155,7 +152,6 @@ void tst_Zoom::everyWindowDoubles()
     QSize size;
     bool maximized = false;
     std::map<QString, Placed> before;
-    std::vector<QRect> rowsBefore;
     std::vector<int> captionPixels;  // a label's font, in pixels
     {
         Session s;
@@ -164,10 +160,8 @@ void tst_Zoom::everyWindowDoubles()
         size = form.size();
         maximized = form.isMaximized();
         before = childrenOf(form);
-        for (const ui::ControlRow& row : form.layout().controls) {
-            rowsBefore.push_back(ui::pixelRect(row, form.scale()));
+        for (const ui::ControlRow& row : form.layout().controls)
             captionPixels.push_back(QFontInfo(ui::fontOf(row.look.font, form.scale())).pixelSize());
-        }
     }
     Session::settle();
 
@@ -199,9 +193,15 @@ void tst_Zoom::everyWindowDoubles()
     // The drawn layer covers the view, however far it is scrolled.
     const QRect canvas = after.at(QStringLiteral("canvas")).rect.translated(form.scroller().contentOrigin());
     QVERIFY(canvas.contains(form.scroller().view()));
-    for (std::size_t i = 0; i < rowsBefore.size(); ++i) {
+    // Every row, drawn or not, stands where its twips put it on a screen of
+    // twice 96 dpi: the layouts keep to a 15-twip grid, so that each edge is
+    // a whole pixel there.
+    QCOMPARE(form.scale().dpi, 96);
+    const auto at200 = [](int twips) { return twips * 2 / 15; };
+    for (std::size_t i = 0; i < captionPixels.size(); ++i) {
         const ui::ControlRow& row = form.layout().controls[i];
-        QCOMPARE(ui::pixelRect(row, form.scale()), doubled(rowsBefore[i]));
+        QCOMPARE(ui::pixelRect(row, form.scale()),
+            QRect(at200(row.left), at200(row.top), at200(row.width), at200(row.height)));
         QCOMPARE(QFontInfo(ui::fontOf(row.look.font, form.scale())).pixelSize(), 2 * captionPixels[i]);
     }
 }
@@ -221,7 +221,8 @@ void tst_Zoom::linesThicken()
     Session s;
     ui::Form& form = s.open(WindowId::Parallelogram);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const ui::ControlRow& row = form.layout().controls[std::size_t(rowIn(form, controlNamed(line)))];
+    FIND_ROW(lineRow, form, controlNamed(line));
+    const ui::ControlRow& row = form.layout().controls[std::size_t(lineRow)];
     QCOMPARE(row.x1(), row.x2());  // vertical
     int widths[2] = {};
     for (const int zoom : {100, 200}) {
@@ -309,8 +310,10 @@ void tst_Zoom::calculationSaysTheSame()
         for (QLineEdit* box : boxes)
             if (!box->isReadOnly())
                 box->setText(QString::number(12.5 + 7 * n++));
-        for (const char* ok : {"Command2", "Command4"})
-            static_cast<QPushButton*>(widgetOf(form, ui::ControlName::parse(ok)))->click();
+        for (const char* ok : {"Command2", "Command4"}) {
+            FIND_BUTTON(button, form, ui::ControlName::parse(ok));
+            button->click();
+        }
         texts[zoom / 200] = textsOf(form);
     }
     QCOMPARE(texts[1], texts[0]);
@@ -327,10 +330,14 @@ void tst_Zoom::keysStepFromAnyControl_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("to");  // kFitting: the largest step at which the window fits
+    QTest::addColumn<int>("to");
     QTest::addColumn<QString>("typed");
     const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
     const WindowId rectangle = WindowId::Rectangle;
+    // The offscreen platform's screen is 800 × 600, which a maximized window
+    // fills at 100 % and no further, so that Ctrl + 9 goes back to 100 %
+    // there (tst_zoomroom tries it on a larger screen).
+    const int fitting = 100;
     // clang-format off
     QTest::newRow("Ctrl + Plus") << rectangle << QByteArray("Text4") << 100 << int(Qt::Key_Plus) << (ctrl | shift) << 125 << QString();
     QTest::newRow("Ctrl + =") << rectangle << QByteArray("Text4") << 150 << int(Qt::Key_Equal) << ctrl << 175 << QString();
@@ -340,9 +347,9 @@ void tst_Zoom::keysStepFromAnyControl_data()
     QTest::newRow("keypad Minus") << rectangle << QByteArray("Text4") << 250 << int(Qt::Key_Minus) << (ctrl | keypad) << 200 << QString();
     QTest::newRow("Ctrl + Minus at 100 %") << rectangle << QByteArray("Text4") << 100 << int(Qt::Key_Minus) << ctrl << 100 << QString();
     QTest::newRow("Ctrl + 0") << rectangle << QByteArray("Text4") << 250 << int(Qt::Key_0) << ctrl << 100 << QString();
-    QTest::newRow("Ctrl + 9 in a box") << rectangle << QByteArray("Text4") << 300 << int(Qt::Key_9) << ctrl << kFitting << QString();
-    QTest::newRow("Ctrl + 9 on a button") << rectangle << QByteArray("Command2") << 200 << int(Qt::Key_9) << ctrl << kFitting << QString();
-    QTest::newRow("Ctrl + 9 on the menu") << WindowId::Menu << QByteArray("Command1") << 300 << int(Qt::Key_9) << ctrl << kFitting << QString();
+    QTest::newRow("Ctrl + 9 in a box") << rectangle << QByteArray("Text4") << 300 << int(Qt::Key_9) << ctrl << fitting << QString();
+    QTest::newRow("Ctrl + 9 on a button") << rectangle << QByteArray("Command2") << 200 << int(Qt::Key_9) << ctrl << fitting << QString();
+    QTest::newRow("Ctrl + 9 on the menu") << WindowId::Menu << QByteArray("Command1") << 300 << int(Qt::Key_9) << ctrl << fitting << QString();
     QTest::newRow("Ctrl + Plus on a read-only box") << rectangle << QByteArray("Text9") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
     QTest::newRow("Ctrl + Plus on a button") << rectangle << QByteArray("Command2") << 100 << int(Qt::Key_Plus) << ctrl << 125 << QString();
     // What is no zoom key stays the box's.
@@ -364,12 +371,7 @@ void tst_Zoom::keysStepFromAnyControl()
     Session s;
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    if (to == kFitting) {
-        to = ui::fittingZoomPercent(form);
-        QVERIFY2(to != from, "the key would change nothing");
-    }
-    QWidget* control = widgetOf(form, controlNamed(focus));
-    QVERIFY(control);
+    FIND_WIDGET(control, form, controlNamed(focus));
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);
     // A box shows what the key typed, and nothing else; a button has no text.
@@ -442,7 +444,7 @@ void tst_Zoom::pupilsWorkStays()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* box = static_cast<QLineEdit*>(widgetOf(form, "Text4"));
+    FIND_BOX(box, form, "Text4");
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("1234.5"));
     box->setSelection(5, -3);  // "34.", the caret before the 3

@@ -20,7 +20,7 @@
 #include "support/session.h"
 #include "ui/scrolling.h"
 #include "ui/zoom.h"
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -106,23 +106,32 @@ int reportMenuAtStart()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    const QSize button = widgetOf(menu, "Command6")->size();
+    // Not a test function: a button the menu lacks ends the child's start.
+    const QWidget* exit = menu.widget("Command6");
+    if (!exit)
+        return 1;
+    const QSize button = exit->size();
     std::printf("zoom %d, exit button %dx%d\n", ui::zoomPercent(), button.width(), button.height());
     return 0;
 }
 
-// A control's rectangle in the window, where it stands now.
-QRect placeOf(const ui::Form& form, QByteArrayView control)
+// The rectangle in the window of the control in that row of its table,
+// where it stands now.
+QRect placeOf(const ui::Form& form, int at)
 {
-    const int at = rowIn(form, controlNamed(control));
-    if (at < 0)
-        return {};
     const ui::ControlRow& row = form.layout().controls[std::size_t(at)];
     if (row.kind == ui::ControlKind::TextBox || row.kind == ui::ControlKind::CommandButton)
-        return widgetOf(form, row.control)->geometry();
+        return form.widget(row.control)->geometry();
     // A label, which the canvas paints where its row says, from the content's corner.
     return ui::pixelRect(row, form.scale()).translated(form.scroller().contentOrigin());
 }
+
+// The rectangle of a control named as a test writes it, as a statement that
+// ends the test function where the name is wrong, as the lookups of
+// support/controls.h do.
+#define FIND_PLACE(variable, form, control)               \
+    FIND_ROW(variable##Row, form, controlNamed(control)); \
+    const QRect variable = placeOf(form, variable##Row)
 
 // Whether a rectangle of the window is wholly in its view and on its screen.
 bool wholly(const ui::Form& form, const QRect& rect)
@@ -265,13 +274,13 @@ void tst_ZoomRoom::zoomedRectangleScrollsAndKeepsItsTitle()
     QTRY_COMPARE(rectangle->frameGeometry().size(), rectangle->screen()->availableGeometry().size());
 
     // The title is on the screen, and the window offers to scroll both ways.
-    const QRect title = placeOf(*rectangle, "Label11");
+    FIND_PLACE(title, *rectangle, "Label11");
     QVERIFY2(wholly(*rectangle, title), qPrintable(describe(*rectangle, title)));
     QVERIFY(rectangle->scroller().horizontalBar()->isVisible());
     QVERIFY(rectangle->scroller().verticalBar()->isVisible());
 
     // Tab reaches the back button, which is then wholly on the screen.
-    QWidget* back = widgetOf(*rectangle, "Command1");
+    FIND_WIDGET(back, *rectangle, "Command1");
     QVERIFY(!wholly(*rectangle, back->geometry()));
     for (int press = 0; press < 30 && QApplication::focusWidget() != back; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -295,7 +304,7 @@ void tst_ZoomRoom::zoomingAnOpenWindowKeepsItsTitle()
         for (int step = 0; step < 4; ++step)
             QTest::keyClick(rectangle->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(ui::zoomPercent(), 200);
-        const QRect title = placeOf(*rectangle, "Label11");
+        FIND_PLACE(title, *rectangle, "Label11");
         QVERIFY2(wholly(*rectangle, title), qPrintable(describe(*rectangle, title)));
         zoomed = rectangle->scroller().contentOrigin();
     }
@@ -318,12 +327,12 @@ void tst_ZoomRoom::tabBringsTheHeadingsBack()
     QVERIFY(rectangle);
     QVERIFY(QTest::qWaitForWindowActive(rectangle));
     for (const char* to : {"Command1", "Text4"}) {
-        QWidget* control = widgetOf(*rectangle, controlNamed(to));
+        FIND_WIDGET(control, *rectangle, controlNamed(to));
         for (int press = 0; press < 30 && QApplication::focusWidget() != control; ++press)
             QTest::keyClick(rectangle->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control);
     }
-    const QRect heading = placeOf(*rectangle, "Label4(0)");
+    FIND_PLACE(heading, *rectangle, "Label4(0)");
     QVERIFY2(wholly(*rectangle, heading), qPrintable(describe(*rectangle, heading)));
 }
 
@@ -366,9 +375,10 @@ void tst_ZoomRoom::viewHoldsOnToTheRightEdge()
     QCOMPARE(scroller.horizontalBar()->value(), 0);
     QCOMPARE(scroller.contentOrigin().x() + form->contentSize(300).width(), scroller.view().right() + 1);
     // The title shows whole; the headings further down stand within the view's width.
-    QVERIFY(wholly(*form, placeOf(*form, "Label11")));
+    FIND_PLACE(title, *form, "Label11");
+    QVERIFY(wholly(*form, title));
     for (const QByteArray& heading : headings) {
-        const QRect place = placeOf(*form, heading);
+        FIND_PLACE(place, *form, heading);
         QVERIFY2(scroller.view().left() <= place.left() && place.right() <= scroller.view().right(), heading.constData());
     }
 }
@@ -425,12 +435,13 @@ void tst_ZoomRoom::menuShowsItsButtonsWithTheLeastScroll()
     QVERIFY(QTest::qWaitForWindowActive(menu));
     const ui::WindowScroller& scroller = menu->scroller();
     QVERIFY(scroller.horizontalBar()->isVisible());
-    QWidget* first = widgetOf(*menu, "Command1");
+    FIND_WIDGET(first, *menu, "Command1");
     QCOMPARE(QApplication::focusWidget(), first);
     QVERIFY2(wholly(*menu, first->geometry()), qPrintable(describe(*menu, first->geometry())));
     const int margin = 200 * 12 / 100;
     QCOMPARE(scroller.view().left(), first->geometry().left() - margin);
-    QVERIFY(wholly(*menu, placeOf(*menu, "Label2")));
+    FIND_PLACE(description, *menu, "Label2");
+    QVERIFY(wholly(*menu, description));
 }
 
 void tst_ZoomRoom::clickScrollsIntoView()
@@ -442,7 +453,7 @@ void tst_ZoomRoom::clickScrollsIntoView()
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
     const ui::WindowScroller& scroller = form->scroller();
-    QWidget* box = widgetOf(*form, "Text5");
+    FIND_WIDGET(box, *form, "Text5");
     QScrollBar* across = scroller.horizontalBar();
     // Scrolled so that the box's right half shows at the view's left edge, its row in view.
     const QPoint inContent = box->pos() - scroller.contentOrigin();
@@ -474,7 +485,7 @@ void tst_ZoomRoom::wheelScrolls()
         QWheelEvent wheel(at, over->mapToGlobal(at), {}, delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
     };
-    QWidget* box = widgetOf(*form, "Text4");
+    FIND_WIDGET(box, *form, "Text4");
     turn(box, {0, -120}, Qt::NoModifier);
     QVERIFY(down->value() > 0);
     QCOMPARE(across->value(), 0);
@@ -515,8 +526,9 @@ void tst_ZoomRoom::restoredWindowFitsTheScreen()
     // Its title can be scrolled to, and its back button, at the other end, reached.
     form->scroller().horizontalBar()->setValue(0);
     form->scroller().verticalBar()->setValue(0);
-    QVERIFY(wholly(*form, placeOf(*form, "Label11")));
-    QWidget* back = widgetOf(*form, "Command1");
+    FIND_PLACE(title, *form, "Label11");
+    QVERIFY(wholly(*form, title));
+    FIND_WIDGET(back, *form, "Command1");
     back->setFocus();
     QVERIFY2(wholly(*form, back->geometry()), qPrintable(describe(*form, back->geometry())));
 }
@@ -541,7 +553,7 @@ void tst_ZoomRoom::screenReadersFindWhatShows()
             continue;
         ++labels;
         const QString name = child->object()->objectName();
-        const QRect placed = placeOf(*form, name.toLatin1());
+        FIND_PLACE(placed, *form, name.toLatin1());
         QCOMPARE(child->rect(), QRect(form->mapToGlobal(placed.topLeft()), placed.size()));
     }
     QVERIFY(labels > 20);
@@ -620,7 +632,8 @@ void tst_ZoomRoom::chosenZoomIsWhereTheNextStartBegins()
     {
         Session s;
         ui::Form& rectangle = s.open(WindowId::Rectangle);
-        QTest::keyClick(widgetOf(rectangle, "Text4"), Qt::Key_0, Qt::ControlModifier);
+        FIND_WIDGET(length, rectangle, "Text4");
+        QTest::keyClick(length, Qt::Key_0, Qt::ControlModifier);
     }
     start = startAgain();
     QVERIFY2(start.ran, qPrintable(start.failure));

@@ -50,6 +50,8 @@ bool isWanted(ui::ControlKind kind, Wanted wanted)
         return true;
     case Wanted::TextBox:
         return kind == ControlKind::TextBox;
+    case Wanted::Button:
+        return kind == ControlKind::CommandButton;
     case Wanted::Label:
         return kind == ControlKind::Label;
     case Wanted::TextBoxOrLabel:
@@ -67,6 +69,8 @@ QString wantedName(Wanted wanted)
         return u"a control"_s;
     case Wanted::TextBox:
         return u"a text box"_s;
+    case Wanted::Button:
+        return u"a button"_s;
     case Wanted::Label:
         return u"a label"_s;
     case Wanted::TextBoxOrLabel:
@@ -107,14 +111,9 @@ int support_detail::checkedRow(const ui::Form& form, ui::ControlName control, Wa
     return row;
 }
 
-int rowIn(const ui::Form& form, ui::ControlName control, CallSite site)
+QWidget* support_detail::checkedWidget(const ui::Form& form, ui::ControlName control, Wanted wanted, CallSite site)
 {
-    return support_detail::checkedRow(form, control, Wanted::Any, site);
-}
-
-QWidget* widgetOf(const ui::Form& form, ui::ControlName control, CallSite site)
-{
-    return support_detail::checkedRow(form, control, Wanted::Widget, site) < 0 ? nullptr : form.widget(control);
+    return checkedRow(form, control, wanted, site) < 0 ? nullptr : form.widget(control);
 }
 
 QString textOf(const ui::Form& form, ui::ControlName box, CallSite site)

@@ -7,6 +7,8 @@
 #include "ui/texts.h"
 
 #include <QByteArrayView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -35,14 +37,44 @@ struct CallSite {
 
 // Lookups by a name a test writes. A name the window does not have, or a
 // control of another kind than the lookup is for, fails the running test,
-// with the name and the window in the message, in every build. The lookup
-// then gives what can pass no check: a text no control shows, no widget, no
-// row, so that a typo can never pass for a box or a label left empty.
+// with the name and the window in the message, in every build.
+//
+// The lookups of a row or a widget are statements that declare a variable,
+// as QFETCH does, and a failed one returns from the function at once, as a
+// failed QVERIFY does: nothing after it runs on a control that is not there,
+// and the test program goes on to its next test. They are for test functions
+// and for helpers that return nothing, whose callers go on only while
+// QTest::currentTestFailed() is false.
+//
+//   FIND_ROW(row, form, "Label19");         // int: its row in form.layout().controls
+//   FIND_WIDGET(widget, form, "Text4");     // QWidget*: a text box or a button
+//   FIND_BOX(box, form, "Text4");           // QLineEdit*: a text box
+//   FIND_BUTTON(button, form, "Command2");  // QPushButton*: a button
+#define FIND_ROW(variable, form, control)                                                                              \
+    const int variable = support_detail::checkedRow(form, control, support_detail::Wanted::Any, {__FILE__, __LINE__}); \
+    if (variable < 0)                                                                                                  \
+    return
+#define FIND_WIDGET(variable, form, control)                                                                  \
+    QWidget* const variable                                                                                   \
+        = support_detail::checkedWidget(form, control, support_detail::Wanted::Widget, {__FILE__, __LINE__}); \
+    if (!variable)                                                                                            \
+    return
+#define FIND_BOX(variable, form, control)                                                                     \
+    QLineEdit* const variable = static_cast<QLineEdit*>(                                                      \
+        support_detail::checkedWidget(form, control, support_detail::Wanted::TextBox, {__FILE__, __LINE__})); \
+    if (!variable)                                                                                            \
+    return
+#define FIND_BUTTON(variable, form, control)                                                                 \
+    QPushButton* const variable = static_cast<QPushButton*>(                                                 \
+        support_detail::checkedWidget(form, control, support_detail::Wanted::Button, {__FILE__, __LINE__})); \
+    if (!variable)                                                                                           \
+    return
 
-// The row of the control in the window's table (form.layout().controls).
-int rowIn(const ui::Form& form, ui::ControlName control, CallSite site = {});
-// The live widget of a text box or button.
-QWidget* widgetOf(const ui::Form& form, ui::ControlName control, CallSite site = {});
+// The text lookups fail the running test the same way and then give what can
+// pass no check, a text no control shows, so that a typo can never pass for
+// a box or a label left empty: the check that reads it fails too and ends the
+// test function.
+
 // A text box's text.
 QString textOf(const ui::Form& form, ui::ControlName box, CallSite site = {});
 // A label's caption.
@@ -60,6 +92,7 @@ namespace support_detail {
 // The kinds of control a lookup is for.
 enum class Wanted { Any,
     TextBox,
+    Button,
     Label,
     TextBoxOrLabel,
     Widget };
@@ -67,5 +100,7 @@ enum class Wanted { Any,
 // The control's row if it is in the window's table and of a kind wanted;
 // otherwise the running test is failed at the call site, and -1.
 int checkedRow(const ui::Form& form, ui::ControlName control, Wanted wanted, CallSite site);
+// The control's widget if checkedRow finds it; otherwise nullptr.
+QWidget* checkedWidget(const ui::Form& form, ui::ControlName control, Wanted wanted, CallSite site);
 
 }  // namespace support_detail

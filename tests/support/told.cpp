@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "support/told.h"
 
+#include "ui/announcer.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
@@ -8,7 +10,7 @@
 
 #include <vector>
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) || defined(Q_OS_WIN)
 
 namespace {
 
@@ -23,6 +25,7 @@ std::vector<Announced>& announced()
     return all;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Every announcement of the test process, kept in order; the offscreen
 // platform has no screen reader bridge to hand them on to.
 void keepAnnouncements(QAccessibleEvent* event)
@@ -32,6 +35,18 @@ void keepAnnouncements(QAccessibleEvent* event)
 }
 
 const bool g_keeping = (QAccessible::installUpdateHandler(&keepAnnouncements), true);
+#else
+// On Windows with Qt 6.4 a telling is a value change carrying the words,
+// which Qt's UI Automation bridge raises as a notification; Qt hands it on
+// only while a UI Automation client is connected, so the tests take each
+// telling where the program hands it over.
+void keepTelling(QWidget* focus, const QString& said)
+{
+    announced().push_back({focus, said});
+}
+
+const bool g_keeping = (ui::witnessTellings(&keepTelling), true);
+#endif
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // A control name a window does not have fails the test that wrote it, with
 // the name in the message and the test's own line as the place, in every
 // build: the lookups of the test support check every name, so that a typo can
-// never pass for a box or a label that is empty.
+// never pass for a box or a label that is empty. A lookup of a row or a
+// widget also ends the test function there, and the program goes on to its
+// next test.
 //
 // A failure inside this test would fail it too, so each misspelt name is a
 // case of its own (MisspeltNames below), run in a child process of this same
@@ -41,8 +43,32 @@ private slots:
     void text() { QCOMPARE(textOf(*m_form, "Txet4"), QString()); }
     void caption() { QCOMPARE(captionOf(*m_form, "Lable19"), QString()); }
     void shownText() { QCOMPARE(shown(*m_form, "Text44"), QString()); }
-    void widget() { QCOMPARE(m_form->focusWidget(), widgetOf(*m_form, "Text01")); }
-    void row() { QVERIFY(rowIn(*m_form, "Label91") >= 0); }
+    // A lookup of a row or a widget ends the case: what follows it would
+    // crash the program on a widget that is not there, or fail again.
+    void widget()
+    {
+        FIND_WIDGET(widget, *m_form, "Text01");
+        widget->setFocus();
+        wentOn();
+    }
+    void box()
+    {
+        FIND_BOX(box, *m_form, "Text04");
+        box->setText(u"5"_s);
+        wentOn();
+    }
+    void button()
+    {
+        FIND_BUTTON(button, *m_form, "Command02");
+        button->click();
+        wentOn();
+    }
+    void row()
+    {
+        FIND_ROW(row, *m_form, "Label91");
+        QVERIFY(m_form->layout().controls[std::size_t(row)].text.empty());
+        wentOn();
+    }
     void click()
     {
         m_session->click(*m_form, "Comand2");
@@ -60,6 +86,18 @@ private slots:
     }
     // A name of the window, but of another kind than the lookup is for.
     void labelReadAsBox() { QCOMPARE(textOf(*m_form, "Label19"), QString()); }
+    void labelAsWidget()
+    {
+        FIND_WIDGET(widget, *m_form, "Label19");
+        widget->setFocus();
+        wentOn();
+    }
+    void boxAsButton()
+    {
+        FIND_BUTTON(button, *m_form, "Text4");
+        button->click();
+        wentOn();
+    }
     void boxReadAsLabel() { QCOMPARE(captionOf(*m_form, "Text4"), QString()); }
     void resultBoxTyped()
     {
@@ -68,6 +106,9 @@ private slots:
     }
 
 private:
+    // Reached only by a case that was not stopped where it failed.
+    static void wentOn() { QFAIL("went on past the failed lookup"); }
+
     std::unique_ptr<Session> m_session;
     ui::Form* m_form = nullptr;
 };
@@ -112,11 +153,15 @@ void tst_Lookups::misspeltNameFails_data()
     QTest::newRow("caption") << u"The rectangle window has no control Lable19"_s;
     QTest::newRow("shownText") << u"The rectangle window has no control Text44"_s;
     QTest::newRow("widget") << u"The rectangle window has no control Text01"_s;
+    QTest::newRow("box") << u"The rectangle window has no control Text04"_s;
+    QTest::newRow("button") << u"The rectangle window has no control Command02"_s;
     QTest::newRow("row") << u"The rectangle window has no control Label91"_s;
     QTest::newRow("click") << u"The rectangle window has no control Comand2"_s;
     QTest::newRow("type") << u"The rectangle window has no control Txet4"_s;
     QTest::newRow("preset") << u"The rectangle window has no control Label199"_s;
     QTest::newRow("labelReadAsBox") << u"Label19 in the rectangle window is a label, not a text box"_s;
+    QTest::newRow("labelAsWidget") << u"Label19 in the rectangle window is a label, not a text box or a button"_s;
+    QTest::newRow("boxAsButton") << u"Text4 in the rectangle window is a text box, not a button"_s;
     QTest::newRow("boxReadAsLabel") << u"Text4 in the rectangle window is a text box, not a label"_s;
     QTest::newRow("resultBoxTyped") << u"Text9 in the rectangle window is read-only: type into it with keys"_s;
 }
@@ -137,9 +182,11 @@ void tst_Lookups::misspeltNameFails()
     QCOMPARE(QFileInfo(found.captured(2)).fileName(), u"tst_lookups.cpp"_s);
 }
 
-// No case passed, whether its row above was written or not.
+// No case passed, whether its row above was written or not, and none went
+// on past the lookup that failed it.
 void tst_Lookups::everyCaseFails()
 {
+    QVERIFY2(!m_output.contains(u"went on past the failed lookup"_s), qPrintable(m_output));
     // Every slot but init() and cleanup() is a case.
     const QMetaObject& meta = MisspeltNames::staticMetaObject;
     int cases = 0;

@@ -22,11 +22,15 @@ namespace {
 // What the results held before the click; a fault must leave it.
 const QString kEarlier = u"earlier"_s;
 
-// The window's calculator that computes by the formula.
-const Calculator& calculatorOf(WindowId window, Formula formula)
+// The window's calculator that computes by the formula, or nullptr where
+// neither of its calculators does.
+const Calculator* calculatorOf(WindowId window, Formula formula)
 {
     const FigureWindow& figure = figureWindow(window);
-    return figure.area.formula == formula ? figure.area : figure.perimeter;
+    for (const Calculator* calculator : {&figure.area, &figure.perimeter})
+        if (calculator->formula == formula)
+            return calculator;
+    return nullptr;
 }
 
 // What the calculator fills when every input is 2.
@@ -67,7 +71,10 @@ void check(Formula formula)
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     QFETCH(QStringList, faults);
-    const Calculator& calculator = calculatorOf(window, formula);
+    // A row written for a window without that rule would try another rule.
+    const Calculator* found = calculatorOf(window, formula);
+    QVERIFY2(found, qPrintable(u"the %1 window has no calculator of this rule"_s.arg(windowName(window))));
+    const Calculator& calculator = *found;
     const ui::ControlName ok = controlNamed(calculator.ok);
     std::vector<ui::ControlName> inputBoxes, resultBoxes;
     for (const QByteArray& box : calculator.inputs)
@@ -99,8 +106,10 @@ void check(Formula formula)
 
     // The click writes its results and nothing else: what was typed stays.
     QStringList after = everyText(form);
-    for (const ui::ControlName result : resultBoxes)
-        after[rowIn(form, result)] = before[rowIn(form, result)];
+    for (const ui::ControlName result : resultBoxes) {
+        FIND_ROW(at, form, result);
+        after[at] = before[at];
+    }
     QCOMPARE(after, before);
 
     // The results stay while the inputs change, and after a fault the window goes on working.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "windows/windows.h"
+#include "windows/formdefinitions.h"
 
 namespace windows {
 
