@@ -7,8 +7,8 @@
 
 #include "app/failurereport.h"
 #include "support/controls.h"
-#include "support/screen.h"
 #include "support/qtry.h"
+#include "support/screen.h"
 #include "support/session.h"
 #include "ui/scrolling.h"
 #include "ui/zoom.h"
