@@ -434,6 +434,7 @@ void tst_Accessibility::resultLabelSpeaksItsNewCaption()
     TYPE_INTO(s, rectangle, "Text5", QStringLiteral("3"));
     CLICK(s, rectangle, "Command2");
     auto* label = rectangle.findChild<QWidget*>(QStringLiteral("Label19"));
+    QVERIFY2(label, "no stand-in for Label19");
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
         QStringLiteral("مساحة المستطيل تساوي: 15"));
 }
@@ -587,9 +588,9 @@ void tst_Accessibility::decimalSignIsHeard()
         const QString read = text->text(0, text->characterCount());
         return read == box->text(QAccessible::Value) ? read : u"value and text differ: "_s + read;
     };
-    const auto labelReads = [&] {
-        return QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(u"Label19"_s))->text(QAccessible::Name);
-    };
+    auto* areaLabel = form.findChild<QWidget*>(u"Label19"_s);
+    QVERIFY2(areaLabel, "no stand-in for Label19");
+    const auto labelReads = [&] { return QAccessible::queryAccessibleInterface(areaLabel)->text(QAccessible::Name); };
     QStringList heard{told, boxReads(), labelReads()};
     // Each form in the box and the label, whichever the locale.
     for (const QString& number : {u"6٫5"_s, u"6,5"_s, u"2.5"_s}) {
@@ -669,8 +670,10 @@ void tst_Accessibility::signedNumbersAreHeard()
     int start = -1, end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+    auto* areaLabel = form.findChild<QWidget*>(u"Label19"_s);
+    QVERIFY2(areaLabel, "no stand-in for Label19");
     const QStringList said{toldBeside(areaOk), toldBeside(perimeterOk), read,
-        QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(u"Label19"_s))->text(QAccessible::Name)};
+        QAccessible::queryAccessibleInterface(areaLabel)->text(QAccessible::Name)};
     for (const QString& words : said) {
         QString sounds = espeakSounds(words);
         sounds.remove(QRegularExpression(u"[',]"_s));
