@@ -43,8 +43,22 @@ fuzz/run.sh 20
 # The Windows program under Wine (packaging/windows/test.sh), where Qt for
 # Windows is built on this machine (packaging/windows/build.sh, most of an
 # hour the first time), which this script never builds.
-if packaging/windows/qt.sh --check; then
+if [ -n "${ZELVANI_DEBIAN13_CHROOT:-}" ]; then
+    echo "Windows tests not run in the Debian 13 chroot: the run outside it makes them."
+elif packaging/windows/qt.sh --check; then
     packaging/windows/test.sh
 else
     echo "Windows tests not run: Qt for Windows is not built here; packaging/windows/build.sh builds it (most of an hour), and then this script runs them."
+fi
+
+# All of the above again on Debian 13 (Qt 6.8, GCC 14, clang 19, Orca 48), in
+# a chroot on a clean clone of the commit checked out here, where that chroot
+# is cached (tools/debian13/chroot.sh makes it, a few minutes; this script
+# never does).
+if [ -z "${ZELVANI_DEBIAN13_CHROOT:-}" ]; then
+    if tools/debian13/chroot.sh --check; then
+        tools/debian13/chroot.sh test HEAD
+    else
+        echo "Debian 13 run not made: no Debian 13 chroot is cached here; tools/debian13/chroot.sh makes it (a few minutes), and then this script runs it."
+    fi
 fi

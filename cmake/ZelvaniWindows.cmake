@@ -12,19 +12,22 @@ add_link_options(-static -Wl,--gc-sections)
 # Debian packages of packaging/font-packages.txt, in the styles the layouts
 # use: regular, and bold where a family is set bold (Rasheeq comes as bold
 # only, there as here). Their licences travel in
-# the Windows package (packaging/windows/).
+# the Windows package (packaging/windows/). The KACST faces that no Debian
+# package has any more come from the tree, as on Linux (src/ui/CMakeLists.txt).
+# Liberation 2 is under liberation2/ on Debian 12, liberation/ on Debian 13.
+find_path(zelvani_liberation LiberationSans-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH)
 set(ZELVANI_BUNDLED_FACES
     /usr/share/fonts/opentype/lateef/Lateef-Regular.ttf
     /usr/share/fonts/truetype/fonts-arabeyes/ae_Tholoth.ttf
     /usr/share/fonts/truetype/fonts-arabeyes/ae_Rasheeq-Bold.ttf
     /usr/share/fonts/truetype/kacst-one/KacstOne.ttf
-    /usr/share/fonts/truetype/kacst/KacstBook.ttf
-    /usr/share/fonts/truetype/kacst/KacstOffice.ttf
     /usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf
     /usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf
     /usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+    ${zelvani_liberation}/LiberationSans-Regular.ttf
+    ${zelvani_liberation}/LiberationSans-Bold.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 )

@@ -82,11 +82,29 @@ echo "built $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Fonts and Qt's translations are named by hand, Qt must come from the shared-library scan.
-for package in fonts-arabeyes fonts-kacst fonts-kacst-one fonts-noto-core fonts-dejavu-core fonts-hosny-amiri \
+# Fonts and Qt's translations are named by hand, Qt must come from the
+# shared-library scan, which on Debian 13 names some of Qt's libraries with
+# the t64 of the 64-bit time transition.
+for package in fonts-arabeyes fonts-kacst-one fonts-noto-core fonts-dejavu-core fonts-hosny-amiri \
                fonts-sil-lateef fonts-liberation2 qt6-translations-l10n \
                libqt6widgets6 libqt6gui6 libqt6core6; do
-    grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "the package does not depend on $package"
+    grep -Eq "(^|, )$package(t64)?( |,|\$)" <<<"$depends" || fail "the package does not depend on $package"
+done
+# apt installs it only where this release has every package it names: each
+# dependency, or one of its alternatives, is known to apt here (Debian 13 has
+# no fonts-kacst, for one). Qt's t64 libraries provide the names without t64.
+mapfile -t dependencies < <(tr ',' '\n' <<<"$depends" | sed 's/([^)]*)//g; s/[[:space:]]//g')
+for dependency in "${dependencies[@]}"; do
+    known=
+    IFS='|' read -ra alternatives <<<"$dependency"
+    for alternative in "${alternatives[@]}"; do
+        # A real package, or a name another one provides.
+        if apt-cache show "$alternative" >/dev/null 2>&1 ||
+            apt-cache showpkg "$alternative" 2>/dev/null | sed '1,/^Reverse Provides:/d' | grep -q .; then
+            known=yes
+        fi
+    done
+    [ -n "$known" ] || fail "the package depends on $dependency, which this release does not have"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')

@@ -39,6 +39,7 @@ sed "s/@VERSION@/$version/g" packaging/windows/README.txt >"$stage/README.txt"
 for package in libqt6core6 mingw-w64-common gcc-mingw-w64-base "${ZELVANI_FONT_PACKAGES[@]}"; do
     cp "/usr/share/doc/$package/copyright" "$stage/licences/$package.txt"
 done
+cp resources/fonts/COPYRIGHT "$stage/licences/kacst-fonts.txt"
 for licence in GPL-2 GPL-3 LGPL-3; do
     cp "/usr/share/common-licenses/$licence" "$stage/licences/$licence.txt"
 done

@@ -37,7 +37,8 @@ namespace {
 // edge, or wider and slide under the control in front. DejaVu Sans comes last
 // everywhere because it covers Arabic as well as "=", "×" and "+", so no
 // character of any caption can fall back to a box. The packages that bring
-// these faces are listed in packaging/font-packages.txt.
+// these faces are listed in packaging/font-packages.txt; KacstBook and
+// KacstOffice, which no package of Debian 13 brings, are compiled in.
 struct FontMapping {
     const char* family;
     const char* faces[4];
@@ -518,8 +519,9 @@ QFont fontOf(const FontSpec& spec, Scale scale)
 
 void installFontSubstitutes()
 {
-    // The faces compiled in: the digits' own everywhere, and on Windows, which
-    // has none of Debian's Arabic faces, every face the families map onto.
+    // The faces compiled in: the digits' own and the KACST faces, which
+    // Debian 13 does not package, everywhere; on Windows, which has none of
+    // Debian's Arabic faces, every face the families map onto.
     static const bool facesAdded = [] {
         for (QDirIterator faces(QStringLiteral(":/fonts"), QDir::Files); faces.hasNext();)
             QFontDatabase::addApplicationFont(faces.next());

@@ -255,11 +255,12 @@ const std::vector<QRect>& Canvas::rowBounds()
     if (m_scale == m_boundsScale)
         return m_bounds;
     m_bounds.clear();
-    for (const ControlRow& row : m_layout.controls)
-        m_bounds.push_back(row.kind == ControlKind::Line
-                ? lineBounds({m_scale.px(row.x1()), m_scale.px(row.y1())},
-                    {m_scale.px(row.x2()), m_scale.px(row.y2())}, m_scale.length(row.look.lineWidth))
-                : pixelRect(row, m_scale));
+    for (const ControlRow& row : m_layout.controls) {
+        if (row.kind == ControlKind::Line)
+            m_bounds.push_back(lineBounds({m_scale.px(row.x1()), m_scale.px(row.y1())}, {m_scale.px(row.x2()), m_scale.px(row.y2())}, m_scale.length(row.look.lineWidth)));
+        else
+            m_bounds.push_back(pixelRect(row, m_scale));
+    }
     m_boundsScale = m_scale;
     return m_bounds;
 }

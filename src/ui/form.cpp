@@ -183,10 +183,9 @@ QWidget* Form::addButton(const ControlRow& row, std::span<const ClickBinding> cl
     const auto binding = std::find_if(
         clicks.begin(), clicks.end(), [&](const ClickBinding& b) { return b.button == row.control.name; });
     if (binding != clicks.end()) {
-        const ClickHandler handler = binding->handler;
+        const ClickBinding& click = *binding;
         const int index = row.control.index;
-        connect(button, &QPushButton::clicked, this,
-            [this, button, handler, index] { runButton(handler, index, button); });
+        connect(button, &QPushButton::clicked, this, [this, button, &click, index] { runButton(click, index, button); });
     }
     return button;
 }
@@ -248,14 +247,13 @@ void Form::bindEnter(std::span<const ClickBinding> clicks)
 {
     for (const ClickBinding& click : clicks)
         for (const BoxControl& box : click.enterIn)
-            new EnterRunsHandler(m_widgets[std::size_t(box.row)], [this, handler = click.handler, box] {
-                runButton(handler, -1, m_widgets[std::size_t(box.row)]);
-            });
+            new EnterRunsHandler(m_widgets[std::size_t(box.row)],
+                [this, &click, box] { runButton(click, -1, m_widgets[std::size_t(box.row)]); });
 }
 
-void Form::runButton(ClickHandler handler, int index, QWidget* told)
+void Form::runButton(const ClickBinding& click, int index, QWidget* told)
 {
-    m_navigation.runClick(*this, [this, handler, index] { handler(*this, index); });
+    m_navigation.runClick(*this, [this, &click, index] { click.handler(*this, index, click.with); });
     if (!m_unloading)
         m_presentation->clickEnded(told);
 }

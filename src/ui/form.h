@@ -117,7 +117,8 @@ private:
     void orderTabs();
     // Runs a button's handler as its click does, and has a screen reader told
     // what it wrote beside `told`, the control that has the focus.
-    void runButton(ClickHandler handler, int index, QWidget* told);
+    // The binding is one of the window's definition, which outlives the window.
+    void runButton(const ClickBinding& click, int index, QWidget* told);
     // The scale the window is laid out at; the one place that asks for the zoom.
     Scale currentScale() const;
     // Where the rows say, with nothing scrolled (see WindowScroller).

@@ -15,7 +15,10 @@ namespace ui {
 
 class Form;
 
-using ClickHandler = void (*)(Form& form, int index);
+// A click's handler, given the index of the button clicked (-1 for Enter in a
+// box) and what its binding holds for it (`with`), the same handler serving
+// several bindings.
+using ClickHandler = void (*)(Form& form, int index, const void* with);
 
 // Which handler a button's click runs; for an array, every member runs it with its index.
 struct ClickBinding {
@@ -24,6 +27,7 @@ struct ClickBinding {
     // The boxes in which Enter runs the same handler, as pupils used to web
     // forms expect of a calculator's inputs; the focus stays in the box.
     std::span<const BoxControl> enterIn = {};
+    const void* with = nullptr;
 };
 
 // What a screen reader says for a text box or a button: boxes have no caption

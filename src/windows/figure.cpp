@@ -84,7 +84,7 @@ void run(ui::Form& form, const Clear& rule)
     form.announce(ui::clearedTold());
 }
 
-void backToMenu(ui::Form& form, int)
+void backToMenu(ui::Form& form, int, const void*)
 {
     auto& navigation = form.navigation();
     navigation.unload(form.id());

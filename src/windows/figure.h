@@ -8,7 +8,15 @@
 // A figure window defines each rule's controls as constants found in its
 // table at compile time, then binds them:
 //   constexpr figure::ProductArea kArea{...};
-//   constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
+//   constexpr auto kClicks = figure::clicks(kArea, kClearArea, kPerimeter, kClearPerimeter);
+//
+// A rule reaches its button as data, a pointer beside the handler, never as a
+// template argument. The rules are constants of each window's own file, with
+// internal linkage and the same names in every window: a template instantiated
+// on one would be named alike in all four, and a compiler that emits such an
+// instantiation as a weak symbol (GCC 14 does) lets the linker keep one
+// window's for all. Templates here take only types, which mean the same in
+// every file, so whichever copy the linker keeps is the right one.
 
 #include "ui/form.h"
 
@@ -24,12 +32,15 @@ struct ProductArea {
     ui::LabelControl result;
     std::string_view prefix;  // UTF-8
     std::string_view spokenPrefix = {};  // what a screen reader is told instead, where the prefix misleads a voice
+    // The boxes in which Enter computes; never given, always the two read.
+    std::array<ui::BoxControl, 2> typedIn = {first, second};
 };
 
 // Area = first diagonal × second diagonal ÷ 2, in two boxes: the product, then its half.
 struct HalfProductArea {
     ui::BoxControl readFirst, readSecond;  // the two diagonals, read in this order
     ui::BoxControl product, result;
+    std::array<ui::BoxControl, 2> typedIn = {readFirst, readSecond};  // never given
 };
 
 // Perimeter = (longer + shorter) × 2, in two boxes: the sum, then the perimeter.
@@ -37,12 +48,14 @@ struct TwoStepPerimeter {
     ui::BoxControl shorter;  // read strictly, and first
     ui::BoxControl longer;
     ui::BoxControl sum, result;
+    std::array<ui::BoxControl, 2> typedIn = {shorter, longer};  // never given
 };
 
 // Perimeter = side × 4; the box beside the side only shows the factor.
 struct FourSidesPerimeter {
     ui::BoxControl side;
     ui::BoxControl result;
+    std::array<ui::BoxControl, 1> typedIn = {side};  // never given
 };
 
 // A clear button: its boxes and labels emptied one after the other, in order.
@@ -57,44 +70,38 @@ void run(ui::Form& form, const FourSidesPerimeter& rule);
 void run(ui::Form& form, const Clear& rule);
 
 // The back button: unload this window, then show a new main menu.
-void backToMenu(ui::Form& form, int index);
+void backToMenu(ui::Form& form, int index, const void*);
 
-template <const auto& rule>
-void runRule(ui::Form& form, int)
+// The handler of every rule of one type; `rule` is the one its button was bound with.
+template <class Rule>
+void runRule(ui::Form& form, int, const void* rule)
 {
-    run(form, rule);
+    run(form, *static_cast<const Rule*>(rule));
 }
 
-// The boxes a pupil types a calculator's lengths into, in which Enter computes.
-constexpr std::array<ui::BoxControl, 2> inputsOf(const ProductArea& rule)
+// A button bound to a rule of its window, which the rule's own handler is
+// handed back; Enter in the rule's boxes runs it too.
+template <class Rule>
+constexpr ui::ClickBinding bind(std::string_view button, const Rule& rule)
 {
-    return {rule.first, rule.second};
+    if constexpr (requires { rule.typedIn; })
+        return {button, &runRule<Rule>, rule.typedIn, &rule};
+    else
+        return {button, &runRule<Rule>, {}, &rule};
 }
-constexpr std::array<ui::BoxControl, 2> inputsOf(const HalfProductArea& rule)
-{
-    return {rule.readFirst, rule.readSecond};
-}
-constexpr std::array<ui::BoxControl, 2> inputsOf(const TwoStepPerimeter& rule)
-{
-    return {rule.shorter, rule.longer};
-}
-constexpr std::array<ui::BoxControl, 1> inputsOf(const FourSidesPerimeter& rule)
-{
-    return {rule.side};
-}
-template <const auto& rule>
-inline constexpr auto kInputs = inputsOf(rule);
 
-// The five buttons every figure window has, each bound to its rule.
-template <const auto& area, const Clear& clearArea, const auto& perimeter, const Clear& clearPerimeter>
-consteval std::array<ui::ClickBinding, 5> clicks()
+// The five buttons every figure window has, each bound to its rule. The rules
+// must outlive the bindings: constants of the window.
+template <class Area, class Perimeter>
+consteval std::array<ui::ClickBinding, 5> clicks(
+    const Area& area, const Clear& clearArea, const Perimeter& perimeter, const Clear& clearPerimeter)
 {
     return {{
         {"Command1", &backToMenu},
-        {"Command2", &runRule<area>, kInputs<area>},
-        {"Command3", &runRule<clearArea>},
-        {"Command4", &runRule<perimeter>, kInputs<perimeter>},
-        {"Command5", &runRule<clearPerimeter>},
+        bind("Command2", area),
+        bind("Command3", clearArea),
+        bind("Command4", perimeter),
+        bind("Command5", clearPerimeter),
     }};
 }
 

@@ -43,19 +43,19 @@ constexpr ui::WindowLayout kLayout{
 
 // A figure button replaces the menu: the menu goes first, then the figure comes.
 template <WindowId figure>
-void openFigure(ui::Form& menu, int /*index*/)
+void openFigure(ui::Form& menu, int /*index*/, const void*)
 {
     auto& navigation = menu.navigation();
     navigation.unload(WindowId::Menu);
     navigation.show(figure);
 }
 
-void showAbout(ui::Form& menu, int)
+void showAbout(ui::Form& menu, int, const void*)
 {
     menu.navigation().show(WindowId::About);
 }
 
-void exitProgram(ui::Form& menu, int)
+void exitProgram(ui::Form& menu, int, const void*)
 {
     menu.navigation().endProgram();
 }

@@ -96,7 +96,7 @@ constexpr figure::FourSidesPerimeter kPerimeter{kPerimeterSide, kPerimeterResult
 constexpr ui::AnyControl kPerimeterControls[] = {kPerimeterResult, kPerimeterSide};
 constexpr figure::Clear kClearPerimeter{kPerimeterControls};
 
-constexpr auto kClicks = figure::clicks<kArea, kClearArea, kPerimeter, kClearPerimeter>();
+constexpr auto kClicks = figure::clicks(kArea, kClearArea, kPerimeter, kClearPerimeter);
 
 // What a screen reader says for each box, the formula words a sighted pupil
 // reads above it, and for each calculator's buttons, which calculator they run.

@@ -321,14 +321,6 @@ constexpr ExplainedOverlap kExplainedOverlaps[] = {
     {"rhombus", WindowId::Rhombus, "Text15", "Label18"},
 };
 
-bool explained(WindowId window, const ControlRow& front, const ControlRow& back)
-{
-    for (const ExplainedOverlap& o : kExplainedOverlaps)
-        if (o.name == window && front.control == controlNamed(o.front) && back.control == controlNamed(o.back))
-            return true;
-    return false;
-}
-
 // A box's twin, to ask the line edit where it lets text paint and to draw its
 // text where nothing clips it.
 class BoxTwin : public ui::Box {
@@ -732,12 +724,7 @@ void tst_Geometry::captionsStayInsideTheirLabels()
         const QRect changed = changedBounds(image, renderWithCaption(form, row, QString()));
         QVERIFY2(!changed.isEmpty(), qPrintable(writtenName(row.control) + QStringLiteral(" shows nothing of its caption")));
         QVERIFY2(pixelsOf(row).contains(changed),
-            qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5")
-                           .arg(writtenName(row.control))
-                           .arg(changed.x())
-                           .arg(changed.y())
-                           .arg(changed.width())
-                           .arg(changed.height())));
+            qPrintable(QStringLiteral("%1 paints at %2,%3 %4x%5").arg(writtenName(row.control)).arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height())));
     }
 }
 
@@ -817,8 +804,11 @@ void tst_Geometry::overlapsStackByStoredNumber()
 // its control lets it paint (a label's rectangle, within its border if it has
 // one; a box's frame; a button's bevel), and nothing stacked in front hides it:
 // a taller or wider face than the family it stands for cuts letters off
-// without any other sign.
-// Overlaps the windows are known for are left to the test above.
+// without any other sign. An overlap the windows are known for (the test
+// above) is no excuse here: the rectangles may overlap, the letters may not
+// run under the control in front. A definition set in a wider face than its
+// own, Noto Naskh Arabic for KacstBook, runs its last word under the heading
+// at its end ("قائمة" showing as "قائ").
 void tst_Geometry::textInkStaysInSight()
 {
     QFETCH(WindowId, name);
@@ -876,7 +866,7 @@ void tst_Geometry::textInkStaysInSight()
             const bool inFront = isWidget(other)
                 || (row.kind == ControlKind::Label && other.kind == ControlKind::Label && !other.look.transparentBack
                     && other.number < row.number);
-            if (!inFront || explained(name, other, row))
+            if (!inFront)
                 continue;
             const QRect hidden = ink.boundsWithin(ui::pixelRect(other, form.scale()));
             if (!hidden.isEmpty())

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+using namespace Qt::StringLiterals;
 using namespace std::string_literals;
 using numeric::Fault;
 using numeric::FaultKind;
@@ -62,7 +63,7 @@ QString codeUnits(std::u16string_view text)
 {
     QString shown;
     for (const char16_t c : text)
-        shown += u"\\u%1"_qs.arg(int(c), 4, 16, QChar(u'0'));
+        shown += u"\\u%1"_s.arg(int(c), 4, 16, QChar(u'0'));
     return shown;
 }
 
@@ -157,91 +158,91 @@ void tst_Numbers::lenientNumber_data()
     QTest::addColumn<QString>("expected");
 
     // clang-format off
-    QTest::newRow("12 cm")            << u"12 cm"_qs            << u"12"_qs;
-    QTest::newRow("7 m")              << u"7 m"_qs              << u"7"_qs;
-    QTest::newRow("2 45 7")           << u"2 45 7"_qs           << u"2457"_qs;
-    QTest::newRow("tab and LF")       << u"\t1\n2 3"_qs         << u"123"_qs;
-    QTest::newRow("1,5")              << u"1,5"_qs              << u"1"_qs;
-    QTest::newRow("3,5")              << u"3,5"_qs              << u"3"_qs;
-    QTest::newRow("2.5.1")            << u"2.5.1"_qs            << u"2.5"_qs;
-    QTest::newRow("2.5 cm")           << u"2.5 cm"_qs           << u"2.5"_qs;
-    QTest::newRow("1e3")              << u"1e3"_qs              << u"1000"_qs;
-    QTest::newRow("1 E + 2 x")        << u"1 E + 2 x"_qs        << u"100"_qs;
-    QTest::newRow("1e-2")             << u"1e-2"_qs             << u"0.01"_qs;
-    QTest::newRow("abc")              << u"abc"_qs              << u"0"_qs;
-    QTest::newRow("empty")            << QString()              << u"0"_qs;
-    QTest::newRow("six blanks")       << u"      "_qs           << u"0"_qs;
-    QTest::newRow("-4")               << u"-4"_qs               << u"-4"_qs;
-    QTest::newRow("- 4")              << u"- 4"_qs              << u"-4"_qs;
-    QTest::newRow("+4")               << u"+4"_qs               << u"4"_qs;
-    QTest::newRow("--5")              << u"--5"_qs              << u"0"_qs;
-    QTest::newRow("+-5")              << u"+-5"_qs              << u"0"_qs;
-    QTest::newRow("-0")               << u"-0"_qs               << u"-0"_qs;
-    QTest::newRow(".5")               << u".5"_qs               << u"0.5"_qs;
-    QTest::newRow("5.")               << u"5."_qs               << u"5"_qs;
-    QTest::newRow("-.5e1")            << u"-.5e1"_qs            << u"-5"_qs;
-    QTest::newRow(".")                << u"."_qs                << u"0"_qs;
-    QTest::newRow("-")                << u"-"_qs                << u"0"_qs;
-    QTest::newRow(".e5")              << u".e5"_qs              << u"0"_qs;
-    QTest::newRow("e5")               << u"e5"_qs               << u"0"_qs;
-    QTest::newRow("1e")               << u"1e"_qs               << u"1"_qs;
-    QTest::newRow("1e+")              << u"1e+"_qs              << u"1"_qs;
-    QTest::newRow("1e-x5")            << u"1e-x5"_qs            << u"1"_qs;
-    QTest::newRow("1d3")              << u"1d3"_qs              << u"1"_qs;
-    QTest::newRow("CR ends")          << u"1\r2"_qs             << u"1"_qs;
-    QTest::newRow("no-break space")   << u"1\u00A02"_qs         << u"1"_qs;
-    QTest::newRow("0.1")              << u"0.1"_qs              << u"0.1"_qs;
-    QTest::newRow("2^53+1 to even")   << u"9007199254740993"_qs << u"9007199254740992"_qs;
-    QTest::newRow("largest double")   << u"1.7976931348623157e308"_qs << u"1.7976931348623157e+308"_qs;
-    QTest::newRow("subnormal")        << u"4.9e-324"_qs         << u"5e-324"_qs;
-    QTest::newRow("underflow 1e-400") << u"1e-400"_qs           << u"0"_qs;
-    QTest::newRow("underflow -1e-400") << u"-1e-400"_qs         << u"-0"_qs;
-    QTest::newRow("0e999")            << u"0e999"_qs            << u"0"_qs;
-    QTest::newRow("1e999")            << u"1e999"_qs            << u"overflow"_qs;
-    QTest::newRow("-1e999")           << u"-1e999"_qs           << u"overflow"_qs;
-    QTest::newRow("1.8e308")          << u"1.8e308"_qs          << u"overflow"_qs;
-    QTest::newRow("huge exponent")    << u"1e99999999999999999999999"_qs << u"overflow"_qs;
-    QTest::newRow("tiny exponent")    << u"1e-99999999999999999999999"_qs << u"0"_qs;
+    QTest::newRow("12 cm")            << u"12 cm"_s            << u"12"_s;
+    QTest::newRow("7 m")              << u"7 m"_s              << u"7"_s;
+    QTest::newRow("2 45 7")           << u"2 45 7"_s           << u"2457"_s;
+    QTest::newRow("tab and LF")       << u"\t1\n2 3"_s         << u"123"_s;
+    QTest::newRow("1,5")              << u"1,5"_s              << u"1"_s;
+    QTest::newRow("3,5")              << u"3,5"_s              << u"3"_s;
+    QTest::newRow("2.5.1")            << u"2.5.1"_s            << u"2.5"_s;
+    QTest::newRow("2.5 cm")           << u"2.5 cm"_s           << u"2.5"_s;
+    QTest::newRow("1e3")              << u"1e3"_s              << u"1000"_s;
+    QTest::newRow("1 E + 2 x")        << u"1 E + 2 x"_s        << u"100"_s;
+    QTest::newRow("1e-2")             << u"1e-2"_s             << u"0.01"_s;
+    QTest::newRow("abc")              << u"abc"_s              << u"0"_s;
+    QTest::newRow("empty")            << QString()              << u"0"_s;
+    QTest::newRow("six blanks")       << u"      "_s           << u"0"_s;
+    QTest::newRow("-4")               << u"-4"_s               << u"-4"_s;
+    QTest::newRow("- 4")              << u"- 4"_s              << u"-4"_s;
+    QTest::newRow("+4")               << u"+4"_s               << u"4"_s;
+    QTest::newRow("--5")              << u"--5"_s              << u"0"_s;
+    QTest::newRow("+-5")              << u"+-5"_s              << u"0"_s;
+    QTest::newRow("-0")               << u"-0"_s               << u"-0"_s;
+    QTest::newRow(".5")               << u".5"_s               << u"0.5"_s;
+    QTest::newRow("5.")               << u"5."_s               << u"5"_s;
+    QTest::newRow("-.5e1")            << u"-.5e1"_s            << u"-5"_s;
+    QTest::newRow(".")                << u"."_s                << u"0"_s;
+    QTest::newRow("-")                << u"-"_s                << u"0"_s;
+    QTest::newRow(".e5")              << u".e5"_s              << u"0"_s;
+    QTest::newRow("e5")               << u"e5"_s               << u"0"_s;
+    QTest::newRow("1e")               << u"1e"_s               << u"1"_s;
+    QTest::newRow("1e+")              << u"1e+"_s              << u"1"_s;
+    QTest::newRow("1e-x5")            << u"1e-x5"_s            << u"1"_s;
+    QTest::newRow("1d3")              << u"1d3"_s              << u"1"_s;
+    QTest::newRow("CR ends")          << u"1\r2"_s             << u"1"_s;
+    QTest::newRow("no-break space")   << u"1\u00A02"_s         << u"1"_s;
+    QTest::newRow("0.1")              << u"0.1"_s              << u"0.1"_s;
+    QTest::newRow("2^53+1 to even")   << u"9007199254740993"_s << u"9007199254740992"_s;
+    QTest::newRow("largest double")   << u"1.7976931348623157e308"_s << u"1.7976931348623157e+308"_s;
+    QTest::newRow("subnormal")        << u"4.9e-324"_s         << u"5e-324"_s;
+    QTest::newRow("underflow 1e-400") << u"1e-400"_s           << u"0"_s;
+    QTest::newRow("underflow -1e-400") << u"-1e-400"_s         << u"-0"_s;
+    QTest::newRow("0e999")            << u"0e999"_s            << u"0"_s;
+    QTest::newRow("1e999")            << u"1e999"_s            << u"overflow"_s;
+    QTest::newRow("-1e999")           << u"-1e999"_s           << u"overflow"_s;
+    QTest::newRow("1.8e308")          << u"1.8e308"_s          << u"overflow"_s;
+    QTest::newRow("huge exponent")    << u"1e99999999999999999999999"_s << u"overflow"_s;
+    QTest::newRow("tiny exponent")    << u"1e-99999999999999999999999"_s << u"0"_s;
 
-    QTest::newRow("&H1F")             << u"&H1F"_qs             << u"31"_qs;
-    QTest::newRow("&h1f")             << u"&h1f"_qs             << u"31"_qs;
-    QTest::newRow("& H 1F")           << u"& H 1F"_qs           << u"31"_qs;
-    QTest::newRow("&o17")             << u"&o17"_qs             << u"15"_qs;
-    QTest::newRow("&O19")             << u"&O19"_qs             << u"1"_qs;
-    QTest::newRow("&O8")              << u"&O8"_qs              << u"0"_qs;
-    QTest::newRow("&HFFFF unsigned")  << u"&HFFFF"_qs           << u"65535"_qs;
-    QTest::newRow("&H1.8")            << u"&H1.8"_qs            << u"1"_qs;
-    QTest::newRow("&H1E2")            << u"&H1E2"_qs            << u"482"_qs;
-    QTest::newRow("&H")               << u"&H"_qs               << u"0"_qs;
-    QTest::newRow("&Hg")              << u"&Hg"_qs              << u"0"_qs;
-    QTest::newRow("&X1")              << u"&X1"_qs              << u"0"_qs;
-    QTest::newRow("-&H10")            << u"-&H10"_qs            << u"0"_qs;
+    QTest::newRow("&H1F")             << u"&H1F"_s             << u"31"_s;
+    QTest::newRow("&h1f")             << u"&h1f"_s             << u"31"_s;
+    QTest::newRow("& H 1F")           << u"& H 1F"_s           << u"31"_s;
+    QTest::newRow("&o17")             << u"&o17"_s             << u"15"_s;
+    QTest::newRow("&O19")             << u"&O19"_s             << u"1"_s;
+    QTest::newRow("&O8")              << u"&O8"_s              << u"0"_s;
+    QTest::newRow("&HFFFF unsigned")  << u"&HFFFF"_s           << u"65535"_s;
+    QTest::newRow("&H1.8")            << u"&H1.8"_s            << u"1"_s;
+    QTest::newRow("&H1E2")            << u"&H1E2"_s            << u"482"_s;
+    QTest::newRow("&H")               << u"&H"_s               << u"0"_s;
+    QTest::newRow("&Hg")              << u"&Hg"_s              << u"0"_s;
+    QTest::newRow("&X1")              << u"&X1"_s              << u"0"_s;
+    QTest::newRow("-&H10")            << u"-&H10"_s            << u"0"_s;
     // 2^53 + 1 and 2^53 + 3 fall between doubles: ties go to even.
-    QTest::newRow("&H 2^53+1")        << u"&H20000000000001"_qs << u"9007199254740992"_qs;
-    QTest::newRow("&H 2^53+3")        << u"&H20000000000003"_qs << u"9007199254740996"_qs;
+    QTest::newRow("&H 2^53+1")        << u"&H20000000000001"_s << u"9007199254740992"_s;
+    QTest::newRow("&H 2^53+3")        << u"&H20000000000003"_s << u"9007199254740996"_s;
     // A nonzero digit far behind a tie tips it upwards.
-    QTest::newRow("&H tie then 1")    << u"&H20000000000001"_qs + QString(20, u'0') + u"1"_qs
+    QTest::newRow("&H tie then 1")    << u"&H20000000000001"_s + QString(20, u'0') + u"1"_s
                                       << exact(std::ldexp(9007199254740994.0, 84));
-    QTest::newRow("&O tie then 1")    << u"&O4"_qs + QString(16, u'0') + u"1"_qs + QString(30, u'0') + u"1"_qs
+    QTest::newRow("&O tie then 1")    << u"&O4"_s + QString(16, u'0') + u"1"_s + QString(30, u'0') + u"1"_s
                                       << exact(std::ldexp(9007199254740994.0, 93));
-    QTest::newRow("&H1 and 64 zeros") << u"&H1"_qs + QString(64, u'0') << exact(std::ldexp(1.0, 256));
-    QTest::newRow("&H 300 F")         << u"&H"_qs + QString(300, u'F') << u"overflow"_qs;
-    QTest::newRow("&O 400 7")         << u"&O"_qs + QString(400, u'7') << u"overflow"_qs;
+    QTest::newRow("&H1 and 64 zeros") << u"&H1"_s + QString(64, u'0') << exact(std::ldexp(1.0, 256));
+    QTest::newRow("&H 300 F")         << u"&H"_s + QString(300, u'F') << u"overflow"_s;
+    QTest::newRow("&O 400 7")         << u"&O"_s + QString(400, u'7') << u"overflow"_s;
 
-    QTest::newRow("Arabic-Indic 5")   << u"\u0665"_qs           << u"5"_qs;
-    QTest::newRow("Arabic-Indic 12.5") << u"\u0661\u0662.\u0665"_qs << u"12.5"_qs;
-    QTest::newRow("Arabic separator")  << u"\u0661\u0662\u066B\u0665"_qs << u"12.5"_qs;
-    QTest::newRow("Arabic separator, ASCII") << u"2\u066B5"_qs  << u"2.5"_qs;
-    QTest::newRow("Arabic separator first") << u"\u066B5"_qs    << u"0.5"_qs;
-    QTest::newRow("Arabic then period") << u"2\u066B5.1"_qs     << u"2.5"_qs;
-    QTest::newRow("period then Arabic") << u"2.5\u066B1"_qs     << u"2.5"_qs;
-    QTest::newRow("Arabic group ends") << u"1\u066C5"_qs        << u"1"_qs;
-    QTest::newRow("Extended 2.5e1")   << u"\u06F2.\u06F5e\u06F1"_qs << u"25"_qs;
-    QTest::newRow("mixed scripts")    << u"1\u0662\u06F3"_qs    << u"123"_qs;
-    QTest::newRow("&H with Arabic")   << u"&H\u0661\u0660"_qs   << u"16"_qs;
-    QTest::newRow("lone surrogate ends") << u"5"_qs + QChar(0xDC00) + u"6"_qs << u"5"_qs;
-    QTest::newRow("lone surrogate first") << QChar(0xD800) + u"5"_qs << u"0"_qs;
-    QTest::newRow("NUL ends")         << u"5"_qs + QChar(0) + u"6"_qs << u"5"_qs;
+    QTest::newRow("Arabic-Indic 5")   << u"\u0665"_s           << u"5"_s;
+    QTest::newRow("Arabic-Indic 12.5") << u"\u0661\u0662.\u0665"_s << u"12.5"_s;
+    QTest::newRow("Arabic separator")  << u"\u0661\u0662\u066B\u0665"_s << u"12.5"_s;
+    QTest::newRow("Arabic separator, ASCII") << u"2\u066B5"_s  << u"2.5"_s;
+    QTest::newRow("Arabic separator first") << u"\u066B5"_s    << u"0.5"_s;
+    QTest::newRow("Arabic then period") << u"2\u066B5.1"_s     << u"2.5"_s;
+    QTest::newRow("period then Arabic") << u"2.5\u066B1"_s     << u"2.5"_s;
+    QTest::newRow("Arabic group ends") << u"1\u066C5"_s        << u"1"_s;
+    QTest::newRow("Extended 2.5e1")   << u"\u06F2.\u06F5e\u06F1"_s << u"25"_s;
+    QTest::newRow("mixed scripts")    << u"1\u0662\u06F3"_s    << u"123"_s;
+    QTest::newRow("&H with Arabic")   << u"&H\u0661\u0660"_s   << u"16"_s;
+    QTest::newRow("lone surrogate ends") << u"5"_s + QChar(0xDC00) + u"6"_s << u"5"_s;
+    QTest::newRow("lone surrogate first") << QChar(0xD800) + u"5"_s << u"0"_s;
+    QTest::newRow("NUL ends")         << u"5"_s + QChar(0) + u"6"_s << u"5"_s;
     // clang-format on
 }
 
@@ -259,48 +260,48 @@ void tst_Numbers::lenientNumberOfLongTexts_data()
 
     // clang-format off
     const QString millionZeros(1'000'000, u'0');
-    QTest::newRow("1, a million zeros, e-1000000") << u"1"_qs + millionZeros + u"e-1000000"_qs << u"1"_qs;
-    QTest::newRow("a million nines")               << QString(1'000'000, u'9') << u"overflow"_qs;
-    QTest::newRow("a million Arabic nines")        << QString(1'000'000, QChar(0x0669)) << u"overflow"_qs;
-    QTest::newRow("a million leading zeros")       << millionZeros + u"42"_qs << u"42"_qs;
-    QTest::newRow("0., a million zeros, 1")        << u"0."_qs + millionZeros + u"1"_qs << u"0"_qs;
-    QTest::newRow("0., 300 zeros, 1")              << u"0."_qs + QString(300, u'0') + u"1"_qs << u"1e-301"_qs;
-    QTest::newRow("ten million blanks, 7")         << QString(10'000'000, u' ') + u"7"_qs << u"7"_qs;
-    QTest::newRow("digits and blanks")             << QString(500'000, u' ') + u"3"_qs + QString(500'000, u' ') + u".5"_qs
-                                                   << u"3.5"_qs;
-    QTest::newRow("a million lone surrogates")     << QString(1'000'000, QChar(0xD800)) << u"0"_qs;
+    QTest::newRow("1, a million zeros, e-1000000") << u"1"_s + millionZeros + u"e-1000000"_s << u"1"_s;
+    QTest::newRow("a million nines")               << QString(1'000'000, u'9') << u"overflow"_s;
+    QTest::newRow("a million Arabic nines")        << QString(1'000'000, QChar(0x0669)) << u"overflow"_s;
+    QTest::newRow("a million leading zeros")       << millionZeros + u"42"_s << u"42"_s;
+    QTest::newRow("0., a million zeros, 1")        << u"0."_s + millionZeros + u"1"_s << u"0"_s;
+    QTest::newRow("0., 300 zeros, 1")              << u"0."_s + QString(300, u'0') + u"1"_s << u"1e-301"_s;
+    QTest::newRow("ten million blanks, 7")         << QString(10'000'000, u' ') + u"7"_s << u"7"_s;
+    QTest::newRow("digits and blanks")             << QString(500'000, u' ') + u"3"_s + QString(500'000, u' ') + u".5"_s
+                                                   << u"3.5"_s;
+    QTest::newRow("a million lone surrogates")     << QString(1'000'000, QChar(0xD800)) << u"0"_s;
     // Digits far past the first few hundred still decide a tie.
-    QTest::newRow("tie, 1000 zeros, then 1")       << u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs
-                                                   << u"9007199254740994"_qs;
-    QTest::newRow("tie, zeros, 1, zeros")          << u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs
+    QTest::newRow("tie, 1000 zeros, then 1")       << u"9007199254740993."_s + QString(1000, u'0') + u"1"_s
+                                                   << u"9007199254740994"_s;
+    QTest::newRow("tie, zeros, 1, zeros")          << u"9007199254740993."_s + QString(1000, u'0') + u"1"_s
                                                           + QString(1000, u'0')
-                                                   << u"9007199254740994"_qs;
-    QTest::newRow("Arabic tie, zeros, 1, zeros")   << arabicDigits(u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs
+                                                   << u"9007199254740994"_s;
+    QTest::newRow("Arabic tie, zeros, 1, zeros")   << arabicDigits(u"9007199254740993."_s + QString(1000, u'0') + u"1"_s
                                                                    + QString(1000, u'0'))
-                                                   << u"9007199254740994"_qs;
-    QTest::newRow("Extended tie, zeros, 1, zeros") << arabicDigits(u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs
+                                                   << u"9007199254740994"_s;
+    QTest::newRow("Extended tie, zeros, 1, zeros") << arabicDigits(u"9007199254740993."_s + QString(1000, u'0') + u"1"_s
                                                                    + QString(1000, u'0'), 0x06F0)
-                                                   << u"9007199254740994"_qs;
-    QTest::newRow("tie in blank groups, 1 among them") << u"9007199254740993."_qs + u"000 "_qs.repeated(300) + u"001 "_qs
-                                                          + u"000 "_qs.repeated(10)
-                                                   << u"9007199254740994"_qs;
-    QTest::newRow("tie in blank groups")           << u"9007199254740993."_qs + u"000 "_qs.repeated(300)
-                                                   << u"9007199254740992"_qs;
-    QTest::newRow("1200 whole digits in blank pairs") << u"1"_qs + u"00 "_qs.repeated(600) + u"e-1200"_qs << u"1"_qs;
-    QTest::newRow("800000 whole digits in blank pairs") << u"1"_qs + u"00 "_qs.repeated(400'000) + u"e-800000"_qs
-                                                   << u"1"_qs;
-    QTest::newRow("tie in mixed scripts and tabs") << u"9007199254740993."_qs + u"0\u0660\t\u06F0"_qs.repeated(500) + u"1"_qs
-                                                          + u"\u06600\u06F0\t"_qs.repeated(500)
-                                                   << u"9007199254740994"_qs;
-    QTest::newRow("mixed scripts and tabs, exponent") << u"1"_qs + u"0\u0660\t\u06F0\u0660"_qs.repeated(400) + u"e-1600"_qs
-                                                   << u"1"_qs;
-    QTest::newRow("Arabic whole digits, exponent") << arabicDigits(u"1"_qs + QString(5000, u'0') + u"e-4999"_qs)
-                                                   << u"10"_qs;
-    QTest::newRow("tie, 2000 zeros")               << u"9007199254740993."_qs + QString(2000, u'0')
-                                                   << u"9007199254740992"_qs;
-    QTest::newRow("tie in long whole digits")      << u"9007199254740993"_qs + QString(1000, u'0') + u"1e-1001"_qs
-                                                   << u"9007199254740994"_qs;
-    QTest::newRow("long whole digits, exponent")   << u"1"_qs + QString(5000, u'0') + u"e-4999"_qs << u"10"_qs;
+                                                   << u"9007199254740994"_s;
+    QTest::newRow("tie in blank groups, 1 among them") << u"9007199254740993."_s + u"000 "_s.repeated(300) + u"001 "_s
+                                                          + u"000 "_s.repeated(10)
+                                                   << u"9007199254740994"_s;
+    QTest::newRow("tie in blank groups")           << u"9007199254740993."_s + u"000 "_s.repeated(300)
+                                                   << u"9007199254740992"_s;
+    QTest::newRow("1200 whole digits in blank pairs") << u"1"_s + u"00 "_s.repeated(600) + u"e-1200"_s << u"1"_s;
+    QTest::newRow("800000 whole digits in blank pairs") << u"1"_s + u"00 "_s.repeated(400'000) + u"e-800000"_s
+                                                   << u"1"_s;
+    QTest::newRow("tie in mixed scripts and tabs") << u"9007199254740993."_s + u"0\u0660\t\u06F0"_s.repeated(500) + u"1"_s
+                                                          + u"\u06600\u06F0\t"_s.repeated(500)
+                                                   << u"9007199254740994"_s;
+    QTest::newRow("mixed scripts and tabs, exponent") << u"1"_s + u"0\u0660\t\u06F0\u0660"_s.repeated(400) + u"e-1600"_s
+                                                   << u"1"_s;
+    QTest::newRow("Arabic whole digits, exponent") << arabicDigits(u"1"_s + QString(5000, u'0') + u"e-4999"_s)
+                                                   << u"10"_s;
+    QTest::newRow("tie, 2000 zeros")               << u"9007199254740993."_s + QString(2000, u'0')
+                                                   << u"9007199254740992"_s;
+    QTest::newRow("tie in long whole digits")      << u"9007199254740993"_s + QString(1000, u'0') + u"1e-1001"_s
+                                                   << u"9007199254740994"_s;
+    QTest::newRow("long whole digits, exponent")   << u"1"_s + QString(5000, u'0') + u"e-4999"_s << u"10"_s;
     // clang-format on
 }
 
@@ -323,10 +324,10 @@ void tst_Numbers::lenientNumberRoundsLongMidpoints_data()
         QString lessDigits = midpoint;
         lessDigits.back() = QChar(lessDigits.back().unicode() - 1);  // the digits of an odd number end in 5
 
-        QTest::addRow("k=%u midpoint", k)              << midpoint + u"e-1075"_qs << tie;
-        QTest::addRow("k=%u midpoint, 60 zeros, 1", k) << midpoint + QString(60, u'0') + u"1e-1136"_qs << above;
-        QTest::addRow("k=%u just below midpoint", k)   << lessDigits + QString(60, u'9') + u"e-1135"_qs << below;
-        QTest::addRow("k=%u as a fraction", k)         << u"0."_qs + QString(1075 - midpoint.size(), u'0') + midpoint << tie;
+        QTest::addRow("k=%u midpoint", k)              << midpoint + u"e-1075"_s << tie;
+        QTest::addRow("k=%u midpoint, 60 zeros, 1", k) << midpoint + QString(60, u'0') + u"1e-1136"_s << above;
+        QTest::addRow("k=%u just below midpoint", k)   << lessDigits + QString(60, u'9') + u"e-1135"_s << below;
+        QTest::addRow("k=%u as a fraction", k)         << u"0."_s + QString(1075 - midpoint.size(), u'0') + midpoint << tie;
     }
     // clang-format on
 }
@@ -351,31 +352,31 @@ void tst_Numbers::lenientNumberInRegion_data()
     const QString arabic = formatName(kArabic);
     const QString noBreak = formatName(kNoBreakSpace);
 
-    QTest::newRow(", 2,5")            << comma   << u"2,5"_qs          << u"2.5"_qs;
-    QTest::newRow(", 1,5")            << comma   << u"1,5"_qs          << u"1.5"_qs;
-    QTest::newRow(", 2,5 cm")         << comma   << u"2,5 cm"_qs       << u"2.5"_qs;
-    QTest::newRow(", period too")     << comma   << u"2.5"_qs          << u"2.5"_qs;
-    QTest::newRow(", Arabic too")     << comma   << u"2\u066B5"_qs     << u"2.5"_qs;
-    QTest::newRow(", one point only") << comma   << u"2,5,1"_qs        << u"2.5"_qs;
-    QTest::newRow(", group ends")     << comma   << u"1.234,5"_qs      << u"1.234"_qs;
-    QTest::newRow(", -0,25")          << comma   << u"-0,25"_qs        << u"-0.25"_qs;
-    QTest::newRow(", ,5e1")           << comma   << u",5e1"_qs         << u"5"_qs;
-    QTest::newRow("no-break , 2,5")   << noBreak << u"2,5"_qs          << u"2.5"_qs;
-    QTest::newRow("Arabic ٢٫٥")       << arabic  << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
-    QTest::newRow("Arabic 2٫5")       << arabic  << u"2\u066B5"_qs     << u"2.5"_qs;
-    QTest::newRow("Arabic 1.5")       << arabic  << u"1.5"_qs          << u"1.5"_qs;
+    QTest::newRow(", 2,5")            << comma   << u"2,5"_s          << u"2.5"_s;
+    QTest::newRow(", 1,5")            << comma   << u"1,5"_s          << u"1.5"_s;
+    QTest::newRow(", 2,5 cm")         << comma   << u"2,5 cm"_s       << u"2.5"_s;
+    QTest::newRow(", period too")     << comma   << u"2.5"_s          << u"2.5"_s;
+    QTest::newRow(", Arabic too")     << comma   << u"2\u066B5"_s     << u"2.5"_s;
+    QTest::newRow(", one point only") << comma   << u"2,5,1"_s        << u"2.5"_s;
+    QTest::newRow(", group ends")     << comma   << u"1.234,5"_s      << u"1.234"_s;
+    QTest::newRow(", -0,25")          << comma   << u"-0,25"_s        << u"-0.25"_s;
+    QTest::newRow(", ,5e1")           << comma   << u",5e1"_s         << u"5"_s;
+    QTest::newRow("no-break , 2,5")   << noBreak << u"2,5"_s          << u"2.5"_s;
+    QTest::newRow("Arabic ٢٫٥")       << arabic  << u"\u0662\u066B\u0665"_s << u"2.5"_s;
+    QTest::newRow("Arabic 2٫5")       << arabic  << u"2\u066B5"_s     << u"2.5"_s;
+    QTest::newRow("Arabic 1.5")       << arabic  << u"1.5"_s          << u"1.5"_s;
     // There "٫" looks like a comma, so a typed comma is a point too.
-    QTest::newRow("Arabic 1,5")       << arabic  << u"1,5"_qs          << u"1.5"_qs;
-    QTest::newRow("Arabic ٢,٥")       << arabic  << u"\u0662,\u0665"_qs << u"2.5"_qs;
-    QTest::newRow("Arabic ,5")        << arabic  << u",5"_qs           << u"0.5"_qs;
-    QTest::newRow("Arabic one point only") << arabic << u"2,5\u066B1"_qs << u"2.5"_qs;
-    QTest::newRow("Arabic period then comma") << arabic << u"2.5,1"_qs << u"2.5"_qs;
-    QTest::newRow("Arabic 1٬5")       << arabic  << u"1\u066C5"_qs     << u"1"_qs;
-    QTest::newRow(". 3,5 stays 3")    << period  << u"3,5"_qs          << u"3"_qs;
-    QTest::newRow(". ٢٫٥")            << period  << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
+    QTest::newRow("Arabic 1,5")       << arabic  << u"1,5"_s          << u"1.5"_s;
+    QTest::newRow("Arabic ٢,٥")       << arabic  << u"\u0662,\u0665"_s << u"2.5"_s;
+    QTest::newRow("Arabic ,5")        << arabic  << u",5"_s           << u"0.5"_s;
+    QTest::newRow("Arabic one point only") << arabic << u"2,5\u066B1"_s << u"2.5"_s;
+    QTest::newRow("Arabic period then comma") << arabic << u"2.5,1"_s << u"2.5"_s;
+    QTest::newRow("Arabic 1٬5")       << arabic  << u"1\u066C5"_s     << u"1"_s;
+    QTest::newRow(". 3,5 stays 3")    << period  << u"3,5"_s          << u"3"_s;
+    QTest::newRow(". ٢٫٥")            << period  << u"\u0662\u066B\u0665"_s << u"2.5"_s;
     // A regional separator that is a sign is read as a sign first.
-    QTest::newRow("minus as separator") << u"-,"_qs << u"2-5"_qs       << u"2"_qs;
-    QTest::newRow("E as separator")   << u"E,"_qs    << u"2E5"_qs      << u"2e+05"_qs;
+    QTest::newRow("minus as separator") << u"-,"_s << u"2-5"_s       << u"2"_s;
+    QTest::newRow("E as separator")   << u"E,"_s    << u"2E5"_s      << u"2e+05"_s;
     // clang-format on
 }
 
@@ -399,101 +400,101 @@ void tst_Numbers::strictNumber_data()
     const QString arabic = formatName(kArabic);
     const QString noBreak = formatName(kNoBreakSpace);
 
-    QTest::newRow(". 2.5")            << period << u"2.5"_qs         << u"2.5"_qs;
-    QTest::newRow(". blanks around")  << period << u"  2.5   "_qs    << u"2.5"_qs;
-    QTest::newRow(". 3")              << period << u"3"_qs           << u"3"_qs;
-    QTest::newRow(". -4")             << period << u"-4"_qs          << u"-4"_qs;
-    QTest::newRow(". +4")             << period << u"+4"_qs          << u"4"_qs;
-    QTest::newRow(". -0")             << period << u"-0"_qs          << u"-0"_qs;
-    QTest::newRow(". 1,234.5")        << period << u"1,234.5"_qs     << u"1234.5"_qs;
-    QTest::newRow(". 12,345,678")     << period << u"12,345,678"_qs  << u"12345678"_qs;
-    QTest::newRow(". 123,456")        << period << u"123,456"_qs     << u"123456"_qs;
-    QTest::newRow(". .5")             << period << u".5"_qs          << u"0.5"_qs;
-    QTest::newRow(". 5.")             << period << u"5."_qs          << u"5"_qs;
-    QTest::newRow(". 1e3")            << period << u"1e3"_qs         << u"1000"_qs;
-    QTest::newRow(". 1.5E+20")        << period << u"1.5E+20"_qs     << u"1.5e+20"_qs;
-    QTest::newRow(". 2.5e-3")         << period << u"2.5e-3"_qs      << u"0.0025"_qs;
-    QTest::newRow(". 0.1")            << period << u"0.1"_qs         << u"0.1"_qs;
-    QTest::newRow(". Arabic-Indic")   << period << u"\u0663.\u0665"_qs << u"3.5"_qs;
-    QTest::newRow(". 1e-400")         << period << u"1e-400"_qs      << u"0"_qs;
-    QTest::newRow(", 2,5")            << comma  << u"2,5"_qs         << u"2.5"_qs;
-    QTest::newRow(", 1.234,5")        << comma  << u"1.234,5"_qs     << u"1234.5"_qs;
-    QTest::newRow(", 1,5E+20")        << comma  << u"1,5E+20"_qs     << u"1.5e+20"_qs;
-    QTest::newRow("Arabic 2٫5")       << arabic << u"\u0662\u066B\u0665"_qs << u"2.5"_qs;
-    QTest::newRow("Arabic 1٬000")     << arabic << u"\u0661\u066C\u0660\u0660\u0660"_qs << u"1000"_qs;
-    QTest::newRow("Arabic 1.5")       << arabic << u"1.5"_qs         << u"1.5"_qs;
-    QTest::newRow("Arabic 2.5")       << arabic << u"2.5"_qs         << u"2.5"_qs;
-    QTest::newRow("Arabic 1٬000.5")   << arabic << u"1\u066C000.5"_qs << u"1000.5"_qs;
-    QTest::newRow("Arabic 1.000")     << arabic << u"1.000"_qs       << u"1"_qs;
-    QTest::newRow(". 2٫5")            << period << u"2\u066B5"_qs    << u"2.5"_qs;
-    QTest::newRow(". 1٫234")          << period << u"1\u066B234"_qs  << u"1.234"_qs;
-    QTest::newRow(", 2٫5")            << comma  << u"2\u066B5"_qs    << u"2.5"_qs;
-    QTest::newRow("٫ no group")       << u".\u066B"_qs << u"1\u066B234"_qs << u"1.234"_qs;
-    QTest::newRow("no-break group")   << noBreak << u"1\u00A0234,5"_qs << u"1234.5"_qs;
-    QTest::newRow("blank for no-break") << noBreak << u"1 234 567"_qs << u"1234567"_qs;
+    QTest::newRow(". 2.5")            << period << u"2.5"_s         << u"2.5"_s;
+    QTest::newRow(". blanks around")  << period << u"  2.5   "_s    << u"2.5"_s;
+    QTest::newRow(". 3")              << period << u"3"_s           << u"3"_s;
+    QTest::newRow(". -4")             << period << u"-4"_s          << u"-4"_s;
+    QTest::newRow(". +4")             << period << u"+4"_s          << u"4"_s;
+    QTest::newRow(". -0")             << period << u"-0"_s          << u"-0"_s;
+    QTest::newRow(". 1,234.5")        << period << u"1,234.5"_s     << u"1234.5"_s;
+    QTest::newRow(". 12,345,678")     << period << u"12,345,678"_s  << u"12345678"_s;
+    QTest::newRow(". 123,456")        << period << u"123,456"_s     << u"123456"_s;
+    QTest::newRow(". .5")             << period << u".5"_s          << u"0.5"_s;
+    QTest::newRow(". 5.")             << period << u"5."_s          << u"5"_s;
+    QTest::newRow(". 1e3")            << period << u"1e3"_s         << u"1000"_s;
+    QTest::newRow(". 1.5E+20")        << period << u"1.5E+20"_s     << u"1.5e+20"_s;
+    QTest::newRow(". 2.5e-3")         << period << u"2.5e-3"_s      << u"0.0025"_s;
+    QTest::newRow(". 0.1")            << period << u"0.1"_s         << u"0.1"_s;
+    QTest::newRow(". Arabic-Indic")   << period << u"\u0663.\u0665"_s << u"3.5"_s;
+    QTest::newRow(". 1e-400")         << period << u"1e-400"_s      << u"0"_s;
+    QTest::newRow(", 2,5")            << comma  << u"2,5"_s         << u"2.5"_s;
+    QTest::newRow(", 1.234,5")        << comma  << u"1.234,5"_s     << u"1234.5"_s;
+    QTest::newRow(", 1,5E+20")        << comma  << u"1,5E+20"_s     << u"1.5e+20"_s;
+    QTest::newRow("Arabic 2٫5")       << arabic << u"\u0662\u066B\u0665"_s << u"2.5"_s;
+    QTest::newRow("Arabic 1٬000")     << arabic << u"\u0661\u066C\u0660\u0660\u0660"_s << u"1000"_s;
+    QTest::newRow("Arabic 1.5")       << arabic << u"1.5"_s         << u"1.5"_s;
+    QTest::newRow("Arabic 2.5")       << arabic << u"2.5"_s         << u"2.5"_s;
+    QTest::newRow("Arabic 1٬000.5")   << arabic << u"1\u066C000.5"_s << u"1000.5"_s;
+    QTest::newRow("Arabic 1.000")     << arabic << u"1.000"_s       << u"1"_s;
+    QTest::newRow(". 2٫5")            << period << u"2\u066B5"_s    << u"2.5"_s;
+    QTest::newRow(". 1٫234")          << period << u"1\u066B234"_s  << u"1.234"_s;
+    QTest::newRow(", 2٫5")            << comma  << u"2\u066B5"_s    << u"2.5"_s;
+    QTest::newRow("٫ no group")       << u".\u066B"_s << u"1\u066B234"_s << u"1.234"_s;
+    QTest::newRow("no-break group")   << noBreak << u"1\u00A0234,5"_s << u"1234.5"_s;
+    QTest::newRow("blank for no-break") << noBreak << u"1 234 567"_s << u"1234567"_s;
 
-    QTest::newRow(". 1200 grouped digits") << period << u"1"_qs + u",000"_qs.repeated(400) + u"e-1200"_qs << u"1"_qs;
+    QTest::newRow(". 1200 grouped digits") << period << u"1"_s + u",000"_s.repeated(400) + u"e-1200"_s << u"1"_s;
     QTest::newRow(". tie in groups, 1 among them")
-        << period << u"9,007,199,254,740,993"_qs + u",000"_qs.repeated(300) + u",001"_qs + u",000"_qs.repeated(10) + u"e-933"_qs
-        << u"9007199254740994"_qs;
-    QTest::newRow(". tie in groups")  << period << u"9,007,199,254,740,993"_qs + u",000"_qs.repeated(311) + u"e-933"_qs
-                                      << u"9007199254740992"_qs;
+        << period << u"9,007,199,254,740,993"_s + u",000"_s.repeated(300) + u",001"_s + u",000"_s.repeated(10) + u"e-933"_s
+        << u"9007199254740994"_s;
+    QTest::newRow(". tie in groups")  << period << u"9,007,199,254,740,993"_s + u",000"_s.repeated(311) + u"e-933"_s
+                                      << u"9007199254740992"_s;
     QTest::newRow(". Arabic tie, zeros, 1, zeros")
-        << period << arabicDigits(u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs + QString(1000, u'0'))
-        << u"9007199254740994"_qs;
-    QTest::newRow(". long groups, one short") << period << u"1"_qs + u",000"_qs.repeated(400) + u",00"_qs
-                                      << u"type mismatch"_qs;
-    QTest::newRow(". long groups, one long") << period << u"1"_qs + u",000"_qs.repeated(400) + u",0000"_qs
-                                      << u"type mismatch"_qs;
+        << period << arabicDigits(u"9007199254740993."_s + QString(1000, u'0') + u"1"_s + QString(1000, u'0'))
+        << u"9007199254740994"_s;
+    QTest::newRow(". long groups, one short") << period << u"1"_s + u",000"_s.repeated(400) + u",00"_s
+                                      << u"type mismatch"_s;
+    QTest::newRow(". long groups, one long") << period << u"1"_s + u",000"_s.repeated(400) + u",0000"_s
+                                      << u"type mismatch"_s;
     for (const int groups : {400, 401}) {
         QTest::addRow(". %d groups, then seven digits", groups)
-            << period << u"1"_qs + u",000"_qs.repeated(groups) + u",0000000,000"_qs << u"type mismatch"_qs;
+            << period << u"1"_s + u",000"_s.repeated(groups) + u",0000000,000"_s << u"type mismatch"_s;
     }
 
-    QTest::newRow(". empty")          << period << QString()         << u"type mismatch"_qs;
-    QTest::newRow(". blanks only")    << period << u"   "_qs         << u"type mismatch"_qs;
-    QTest::newRow(". 2.5 cm")         << period << u"2.5 cm"_qs      << u"type mismatch"_qs;
-    QTest::newRow(". abc")            << period << u"abc"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". 2.5.1")          << period << u"2.5.1"_qs       << u"type mismatch"_qs;
-    QTest::newRow(". 1,5")            << period << u"1,5"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". 12,34")          << period << u"12,34"_qs       << u"type mismatch"_qs;
-    QTest::newRow(". 1,2345")         << period << u"1,2345"_qs      << u"type mismatch"_qs;
-    QTest::newRow(". 1234,567")       << period << u"1234,567"_qs    << u"type mismatch"_qs;
-    QTest::newRow(". ,123")           << period << u",123"_qs        << u"type mismatch"_qs;
-    QTest::newRow(". 123,")           << period << u"123,"_qs        << u"type mismatch"_qs;
-    QTest::newRow(". 1,,234")         << period << u"1,,234"_qs      << u"type mismatch"_qs;
-    QTest::newRow(". 1.234,5")        << period << u"1.234,5"_qs     << u"type mismatch"_qs;
-    QTest::newRow(". group in fraction") << period << u"1.234,567"_qs << u"type mismatch"_qs;
-    QTest::newRow(". 1 000")          << period << u"1 000"_qs       << u"type mismatch"_qs;
-    QTest::newRow(". .")              << period << u"."_qs           << u"type mismatch"_qs;
-    QTest::newRow(". -")              << period << u"-"_qs           << u"type mismatch"_qs;
-    QTest::newRow(". --1")            << period << u"--1"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". - 1")            << period << u"- 1"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". 1e")             << period << u"1e"_qs          << u"type mismatch"_qs;
-    QTest::newRow(". 1e+")            << period << u"1e+"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". e5")             << period << u"e5"_qs          << u"type mismatch"_qs;
-    QTest::newRow(". .e5")            << period << u".e5"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". 1d3")            << period << u"1d3"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". tab before")     << period << u"\t5"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". line feed after") << period << u"5\n"_qs        << u"type mismatch"_qs;
-    QTest::newRow(". &H10")           << period << u"&H10"_qs        << u"type mismatch"_qs;
-    QTest::newRow(". $5")             << period << u"$5"_qs          << u"type mismatch"_qs;
-    QTest::newRow(". (5)")            << period << u"(5)"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". 5-")             << period << u"5-"_qs          << u"type mismatch"_qs;
-    QTest::newRow(". Arabic unit")    << period << u"\u0665 \u0633\u0645"_qs << u"type mismatch"_qs;
-    QTest::newRow(". lone surrogate") << period << u"5"_qs + QChar(0xDC00) << u"type mismatch"_qs;
-    QTest::newRow(", 2.5")            << comma  << u"2.5"_qs         << u"type mismatch"_qs;
-    QTest::newRow(", 2,5,1")          << comma  << u"2,5,1"_qs       << u"type mismatch"_qs;
-    QTest::newRow("Arabic 2.5.1")     << arabic << u"2.5.1"_qs       << u"type mismatch"_qs;
-    QTest::newRow("Arabic 2٫5.1")     << arabic << u"2\u066B5.1"_qs  << u"type mismatch"_qs;
-    QTest::newRow("Arabic 1,5")       << arabic << u"1,5"_qs         << u"type mismatch"_qs;
-    QTest::newRow(". 2٫5٫1")          << period << u"2\u066B5\u066B1"_qs << u"type mismatch"_qs;
-    QTest::newRow(". 2.5٫1")          << period << u"2.5\u066B1"_qs  << u"type mismatch"_qs;
-    QTest::newRow(", 2,5٫1")          << comma  << u"2,5\u066B1"_qs  << u"type mismatch"_qs;
+    QTest::newRow(". empty")          << period << QString()         << u"type mismatch"_s;
+    QTest::newRow(". blanks only")    << period << u"   "_s         << u"type mismatch"_s;
+    QTest::newRow(". 2.5 cm")         << period << u"2.5 cm"_s      << u"type mismatch"_s;
+    QTest::newRow(". abc")            << period << u"abc"_s         << u"type mismatch"_s;
+    QTest::newRow(". 2.5.1")          << period << u"2.5.1"_s       << u"type mismatch"_s;
+    QTest::newRow(". 1,5")            << period << u"1,5"_s         << u"type mismatch"_s;
+    QTest::newRow(". 12,34")          << period << u"12,34"_s       << u"type mismatch"_s;
+    QTest::newRow(". 1,2345")         << period << u"1,2345"_s      << u"type mismatch"_s;
+    QTest::newRow(". 1234,567")       << period << u"1234,567"_s    << u"type mismatch"_s;
+    QTest::newRow(". ,123")           << period << u",123"_s        << u"type mismatch"_s;
+    QTest::newRow(". 123,")           << period << u"123,"_s        << u"type mismatch"_s;
+    QTest::newRow(". 1,,234")         << period << u"1,,234"_s      << u"type mismatch"_s;
+    QTest::newRow(". 1.234,5")        << period << u"1.234,5"_s     << u"type mismatch"_s;
+    QTest::newRow(". group in fraction") << period << u"1.234,567"_s << u"type mismatch"_s;
+    QTest::newRow(". 1 000")          << period << u"1 000"_s       << u"type mismatch"_s;
+    QTest::newRow(". .")              << period << u"."_s           << u"type mismatch"_s;
+    QTest::newRow(". -")              << period << u"-"_s           << u"type mismatch"_s;
+    QTest::newRow(". --1")            << period << u"--1"_s         << u"type mismatch"_s;
+    QTest::newRow(". - 1")            << period << u"- 1"_s         << u"type mismatch"_s;
+    QTest::newRow(". 1e")             << period << u"1e"_s          << u"type mismatch"_s;
+    QTest::newRow(". 1e+")            << period << u"1e+"_s         << u"type mismatch"_s;
+    QTest::newRow(". e5")             << period << u"e5"_s          << u"type mismatch"_s;
+    QTest::newRow(". .e5")            << period << u".e5"_s         << u"type mismatch"_s;
+    QTest::newRow(". 1d3")            << period << u"1d3"_s         << u"type mismatch"_s;
+    QTest::newRow(". tab before")     << period << u"\t5"_s         << u"type mismatch"_s;
+    QTest::newRow(". line feed after") << period << u"5\n"_s        << u"type mismatch"_s;
+    QTest::newRow(". &H10")           << period << u"&H10"_s        << u"type mismatch"_s;
+    QTest::newRow(". $5")             << period << u"$5"_s          << u"type mismatch"_s;
+    QTest::newRow(". (5)")            << period << u"(5)"_s         << u"type mismatch"_s;
+    QTest::newRow(". 5-")             << period << u"5-"_s          << u"type mismatch"_s;
+    QTest::newRow(". Arabic unit")    << period << u"\u0665 \u0633\u0645"_s << u"type mismatch"_s;
+    QTest::newRow(". lone surrogate") << period << u"5"_s + QChar(0xDC00) << u"type mismatch"_s;
+    QTest::newRow(", 2.5")            << comma  << u"2.5"_s         << u"type mismatch"_s;
+    QTest::newRow(", 2,5,1")          << comma  << u"2,5,1"_s       << u"type mismatch"_s;
+    QTest::newRow("Arabic 2.5.1")     << arabic << u"2.5.1"_s       << u"type mismatch"_s;
+    QTest::newRow("Arabic 2٫5.1")     << arabic << u"2\u066B5.1"_s  << u"type mismatch"_s;
+    QTest::newRow("Arabic 1,5")       << arabic << u"1,5"_s         << u"type mismatch"_s;
+    QTest::newRow(". 2٫5٫1")          << period << u"2\u066B5\u066B1"_s << u"type mismatch"_s;
+    QTest::newRow(". 2.5٫1")          << period << u"2.5\u066B1"_s  << u"type mismatch"_s;
+    QTest::newRow(", 2,5٫1")          << comma  << u"2,5\u066B1"_s  << u"type mismatch"_s;
 
-    QTest::newRow(". 1e999")          << period << u"1e999"_qs       << u"overflow"_qs;
-    QTest::newRow(". -1.8e308")       << period << u"-1.8e308"_qs    << u"overflow"_qs;
-    QTest::newRow(". 400 nines")      << period << QString(400, u'9') << u"overflow"_qs;
+    QTest::newRow(". 1e999")          << period << u"1e999"_s       << u"overflow"_s;
+    QTest::newRow(". -1.8e308")       << period << u"-1.8e308"_s    << u"overflow"_s;
+    QTest::newRow(". 400 nines")      << period << QString(400, u'9') << u"overflow"_s;
     // clang-format on
 }
 
@@ -516,20 +517,20 @@ void tst_Numbers::readBackNumber_data()
     const QString comma = formatName(kComma);
     const QString arabic = formatName(kArabic);
 
-    QTest::newRow(". 2.5")           << period << u"2.5"_qs        << u"2.5"_qs;
-    QTest::newRow(". 2,5 stays 2")   << period << u"2,5"_qs        << u"2"_qs;
-    QTest::newRow(". 1E+15")         << period << u"1E+15"_qs      << u"1e+15"_qs;
-    QTest::newRow(". 1.52415776390794E+15") << period << u"1.52415776390794E+15"_qs << u"1524157763907940"_qs;
-    QTest::newRow(", 2,5")           << comma  << u"2,5"_qs        << u"2.5"_qs;
-    QTest::newRow(", 7,5")           << comma  << u"7,5"_qs        << u"7.5"_qs;
-    QTest::newRow(", 1,5E+20")       << comma  << u"1,5E+20"_qs    << u"1.5e+20"_qs;
-    QTest::newRow(", -0,25")         << comma  << u"-0,25"_qs      << u"-0.25"_qs;
-    QTest::newRow(", period counts too") << comma << u"2.5"_qs     << u"2.5"_qs;
-    QTest::newRow(", one point only") << comma << u"1,5.5"_qs      << u"1.5"_qs;
-    QTest::newRow("Arabic 2٫5")      << arabic << u"2\u066B5"_qs   << u"2.5"_qs;
-    QTest::newRow("Arabic 1,5")      << arabic << u"1,5"_qs        << u"1.5"_qs;  // the lenient reading's
-    QTest::newRow(". 2٫5")           << period << u"2\u066B5"_qs   << u"2.5"_qs;
-    QTest::newRow(", 1e999")         << comma  << u"1e999"_qs      << u"overflow"_qs;
+    QTest::newRow(". 2.5")           << period << u"2.5"_s        << u"2.5"_s;
+    QTest::newRow(". 2,5 stays 2")   << period << u"2,5"_s        << u"2"_s;
+    QTest::newRow(". 1E+15")         << period << u"1E+15"_s      << u"1e+15"_s;
+    QTest::newRow(". 1.52415776390794E+15") << period << u"1.52415776390794E+15"_s << u"1524157763907940"_s;
+    QTest::newRow(", 2,5")           << comma  << u"2,5"_s        << u"2.5"_s;
+    QTest::newRow(", 7,5")           << comma  << u"7,5"_s        << u"7.5"_s;
+    QTest::newRow(", 1,5E+20")       << comma  << u"1,5E+20"_s    << u"1.5e+20"_s;
+    QTest::newRow(", -0,25")         << comma  << u"-0,25"_s      << u"-0.25"_s;
+    QTest::newRow(", period counts too") << comma << u"2.5"_s     << u"2.5"_s;
+    QTest::newRow(", one point only") << comma << u"1,5.5"_s      << u"1.5"_s;
+    QTest::newRow("Arabic 2٫5")      << arabic << u"2\u066B5"_s   << u"2.5"_s;
+    QTest::newRow("Arabic 1,5")      << arabic << u"1,5"_s        << u"1.5"_s;  // the lenient reading's
+    QTest::newRow(". 2٫5")           << period << u"2\u066B5"_s   << u"2.5"_s;
+    QTest::newRow(", 1e999")         << comma  << u"1e999"_s      << u"overflow"_s;
     // clang-format on
 }
 
@@ -553,41 +554,41 @@ void tst_Numbers::plainNumberText_data()
     const QString arabic = formatName(kArabic);
     const double largest = std::numeric_limits<double>::max();
 
-    QTest::newRow("0.1 + 0.2")         << 0.1 + 0.2              << period << u"0.3"_qs;
-    QTest::newRow("a third")           << 1.0 / 3                << period << u"0.333333333333333"_qs;
-    QTest::newRow("two thirds")        << 2.0 / 3                << period << u"0.666666666666667"_qs;
-    QTest::newRow("12")                << 12.0                   << period << u"12"_qs;
-    QTest::newRow("-12")               << -12.0                  << period << u"-12"_qs;
-    QTest::newRow("zero")              << 0.0                    << period << u"0"_qs;
-    QTest::newRow("negative zero")     << -0.0                   << period << u"0"_qs;
-    QTest::newRow("100")               << 100.0                  << period << u"100"_qs;
-    QTest::newRow("12345.678")         << 12345.678              << period << u"12345.678"_qs;
-    QTest::newRow("1E+14 plain")       << 1e14                   << period << u"100000000000000"_qs;
-    QTest::newRow("15 nines")          << 999999999999999.0      << period << u"999999999999999"_qs;
-    QTest::newRow("rounds to 15 digits") << 123456789012345.6    << period << u"123456789012346"_qs;
-    QTest::newRow("carries to 1E+15")  << 999999999999999.9      << period << u"1E+15"_qs;
-    QTest::newRow("1E+15")             << 1e15                   << period << u"1E+15"_qs;
-    QTest::newRow("-1E+15")            << -1e15                  << period << u"-1E+15"_qs;
-    QTest::newRow("1.5E+20")           << 1.5e20                 << period << u"1.5E+20"_qs;
-    QTest::newRow("product of diagonals") << 12345678.0 * 123456789.0 << period << u"1.52415776390794E+15"_qs;
-    QTest::newRow("1E+308")            << 1e308                  << period << u"1E+308"_qs;
-    QTest::newRow("largest double")    << largest                << period << u"1.79769313486232E+308"_qs;
-    QTest::newRow("0.5")               << 0.5                    << period << u"0.5"_qs;
-    QTest::newRow("0.0001")            << 0.0001                 << period << u"0.0001"_qs;
-    QTest::newRow("0.00012345")        << 0.00012345             << period << u"0.00012345"_qs;
-    QTest::newRow("rounds to 0.0001")  << 0.00009999999999999999 << period << u"0.0001"_qs;
-    QTest::newRow("1E-05")             << 0.00001                << period << u"1E-05"_qs;
-    QTest::newRow("-1.5E-07")          << -1.5e-7                << period << u"-1.5E-07"_qs;
-    QTest::newRow("1E-200")            << 1e-200                 << period << u"1E-200"_qs;
-    QTest::newRow("smallest subnormal") << 5e-324                << period << u"4.94065645841247E-324"_qs;
-    QTest::newRow(", 2,5")             << 2.5                    << comma  << u"2,5"_qs;
-    QTest::newRow(", 3,75")            << 3.75                   << comma  << u"3,75"_qs;
-    QTest::newRow(", 1,5E+20")         << 1.5e20                 << comma  << u"1,5E+20"_qs;
-    QTest::newRow(", 3E+20")           << 3e20                   << comma  << u"3E+20"_qs;
-    QTest::newRow(", no grouping")     << 1234567.0              << comma  << u"1234567"_qs;
-    QTest::newRow(", -0,001")          << -0.001                 << comma  << u"-0,001"_qs;
-    QTest::newRow("Arabic 2٫5")        << 2.5                    << arabic << u"2\u066B5"_qs;
-    QTest::newRow("Arabic 1٫5E+20")    << 1.5e20                 << arabic << u"1\u066B5E+20"_qs;
+    QTest::newRow("0.1 + 0.2")         << 0.1 + 0.2              << period << u"0.3"_s;
+    QTest::newRow("a third")           << 1.0 / 3                << period << u"0.333333333333333"_s;
+    QTest::newRow("two thirds")        << 2.0 / 3                << period << u"0.666666666666667"_s;
+    QTest::newRow("12")                << 12.0                   << period << u"12"_s;
+    QTest::newRow("-12")               << -12.0                  << period << u"-12"_s;
+    QTest::newRow("zero")              << 0.0                    << period << u"0"_s;
+    QTest::newRow("negative zero")     << -0.0                   << period << u"0"_s;
+    QTest::newRow("100")               << 100.0                  << period << u"100"_s;
+    QTest::newRow("12345.678")         << 12345.678              << period << u"12345.678"_s;
+    QTest::newRow("1E+14 plain")       << 1e14                   << period << u"100000000000000"_s;
+    QTest::newRow("15 nines")          << 999999999999999.0      << period << u"999999999999999"_s;
+    QTest::newRow("rounds to 15 digits") << 123456789012345.6    << period << u"123456789012346"_s;
+    QTest::newRow("carries to 1E+15")  << 999999999999999.9      << period << u"1E+15"_s;
+    QTest::newRow("1E+15")             << 1e15                   << period << u"1E+15"_s;
+    QTest::newRow("-1E+15")            << -1e15                  << period << u"-1E+15"_s;
+    QTest::newRow("1.5E+20")           << 1.5e20                 << period << u"1.5E+20"_s;
+    QTest::newRow("product of diagonals") << 12345678.0 * 123456789.0 << period << u"1.52415776390794E+15"_s;
+    QTest::newRow("1E+308")            << 1e308                  << period << u"1E+308"_s;
+    QTest::newRow("largest double")    << largest                << period << u"1.79769313486232E+308"_s;
+    QTest::newRow("0.5")               << 0.5                    << period << u"0.5"_s;
+    QTest::newRow("0.0001")            << 0.0001                 << period << u"0.0001"_s;
+    QTest::newRow("0.00012345")        << 0.00012345             << period << u"0.00012345"_s;
+    QTest::newRow("rounds to 0.0001")  << 0.00009999999999999999 << period << u"0.0001"_s;
+    QTest::newRow("1E-05")             << 0.00001                << period << u"1E-05"_s;
+    QTest::newRow("-1.5E-07")          << -1.5e-7                << period << u"-1.5E-07"_s;
+    QTest::newRow("1E-200")            << 1e-200                 << period << u"1E-200"_s;
+    QTest::newRow("smallest subnormal") << 5e-324                << period << u"4.94065645841247E-324"_s;
+    QTest::newRow(", 2,5")             << 2.5                    << comma  << u"2,5"_s;
+    QTest::newRow(", 3,75")            << 3.75                   << comma  << u"3,75"_s;
+    QTest::newRow(", 1,5E+20")         << 1.5e20                 << comma  << u"1,5E+20"_s;
+    QTest::newRow(", 3E+20")           << 3e20                   << comma  << u"3E+20"_s;
+    QTest::newRow(", no grouping")     << 1234567.0              << comma  << u"1234567"_s;
+    QTest::newRow(", -0,001")          << -0.001                 << comma  << u"-0,001"_s;
+    QTest::newRow("Arabic 2٫5")        << 2.5                    << arabic << u"2\u066B5"_s;
+    QTest::newRow("Arabic 1٫5E+20")    << 1.5e20                 << arabic << u"1\u066B5E+20"_s;
     // clang-format on
 }
 
@@ -605,16 +606,16 @@ void tst_Numbers::signedGapNumberText_data()
     QTest::addColumn<QString>("expected");
 
     // clang-format off
-    QTest::newRow("12")            << 12.0        << u" 12"_qs;
-    QTest::newRow("-12")           << -12.0       << u"-12"_qs;
-    QTest::newRow("zero")          << 0.0         << u" 0"_qs;
-    QTest::newRow("negative zero") << -0.0        << u" 0"_qs;
-    QTest::newRow("0.5")           << 0.5         << u" 0.5"_qs;
-    QTest::newRow("-0.5")          << -0.5        << u"-0.5"_qs;
-    QTest::newRow("0.1 + 0.2")     << 0.1 + 0.2   << u" 0.3"_qs;
-    QTest::newRow("1E+15")         << 1e15        << u" 1E+15"_qs;
-    QTest::newRow("-1.5E+20")      << -1.5e20     << u"-1.5E+20"_qs;
-    QTest::newRow("1E-05")         << 1e-5        << u" 1E-05"_qs;
+    QTest::newRow("12")            << 12.0        << u" 12"_s;
+    QTest::newRow("-12")           << -12.0       << u"-12"_s;
+    QTest::newRow("zero")          << 0.0         << u" 0"_s;
+    QTest::newRow("negative zero") << -0.0        << u" 0"_s;
+    QTest::newRow("0.5")           << 0.5         << u" 0.5"_s;
+    QTest::newRow("-0.5")          << -0.5        << u"-0.5"_s;
+    QTest::newRow("0.1 + 0.2")     << 0.1 + 0.2   << u" 0.3"_s;
+    QTest::newRow("1E+15")         << 1e15        << u" 1E+15"_s;
+    QTest::newRow("-1.5E+20")      << -1.5e20     << u"-1.5E+20"_s;
+    QTest::newRow("1E-05")         << 1e-5        << u" 1E-05"_s;
     // clang-format on
 }
 
@@ -632,16 +633,16 @@ void tst_Numbers::resultLine_data()
     QTest::addColumn<QString>("expected");
 
     // clang-format off
-    const QString rectangle = u"مساحة المستطيل تساوي:"_qs;
-    const QString square = u"مساحةالمربع تساوي:"_qs;
-    const QString parallelogram = u"مساحة متوازي الأضلاع تساوي:"_qs;
+    const QString rectangle = u"مساحة المستطيل تساوي:"_s;
+    const QString square = u"مساحةالمربع تساوي:"_s;
+    const QString parallelogram = u"مساحة متوازي الأضلاع تساوي:"_s;
 
-    QTest::newRow("rectangle 15")        << rectangle     << 15.0   << rectangle + u" 15"_qs;
-    QTest::newRow("rectangle -12")       << rectangle     << -12.0  << rectangle + u"-12"_qs;
-    QTest::newRow("square empty boxes")  << square        << 0.0    << square + u" 0"_qs;
-    QTest::newRow("square 2.5")          << square        << 2.5    << square + u" 2.5"_qs;
-    QTest::newRow("parallelogram 1E+15") << parallelogram << 1e15   << parallelogram + u" 1E+15"_qs;
-    QTest::newRow("parallelogram -0.5")  << parallelogram << -0.5   << parallelogram + u"-0.5"_qs;
+    QTest::newRow("rectangle 15")        << rectangle     << 15.0   << rectangle + u" 15"_s;
+    QTest::newRow("rectangle -12")       << rectangle     << -12.0  << rectangle + u"-12"_s;
+    QTest::newRow("square empty boxes")  << square        << 0.0    << square + u" 0"_s;
+    QTest::newRow("square 2.5")          << square        << 2.5    << square + u" 2.5"_s;
+    QTest::newRow("parallelogram 1E+15") << parallelogram << 1e15   << parallelogram + u" 1E+15"_s;
+    QTest::newRow("parallelogram -0.5")  << parallelogram << -0.5   << parallelogram + u"-0.5"_s;
     // clang-format on
 }
 
@@ -664,24 +665,24 @@ void tst_Numbers::faultCheck_data()
     const double largest = std::numeric_limits<double>::max();
     const double infinity = std::numeric_limits<double>::infinity();
 
-    QTest::newRow("1e200 × 1e200")    << u"product"_qs << 1e200   << 1e200  << u"overflow"_qs;
-    QTest::newRow("1e-200 × 1e-200")  << u"product"_qs << 1e-200  << 1e-200 << u"0"_qs;
-    QTest::newRow("-1e-200 × 1e-200") << u"product"_qs << -1e-200 << 1e-200 << u"-0"_qs;
-    QTest::newRow("1e308 × 4")        << u"product"_qs << 1e308   << 4.0    << u"overflow"_qs;
-    QTest::newRow("-6 × 8")           << u"product"_qs << -6.0    << 8.0    << u"-48"_qs;
-    QTest::newRow("2.5e14 × 4")       << u"product"_qs << 2.5e14  << 4.0    << u"1e+15"_qs;
-    QTest::newRow("1e308 + 1e308")    << u"sum"_qs     << 1e308   << 1e308  << u"overflow"_qs;
-    QTest::newRow("-1e308 + -1e308")  << u"sum"_qs     << -1e308  << -1e308 << u"overflow"_qs;
-    QTest::newRow("1e308 + 0")        << u"sum"_qs     << 1e308   << 0.0    << u"1e+308"_qs;
-    QTest::newRow("largest + largest") << u"sum"_qs    << largest << largest << u"overflow"_qs;
-    QTest::newRow("0.1 + 0.2")        << u"sum"_qs     << 0.1     << 0.2    << u"0.30000000000000004"_qs;
-    QTest::newRow("half of largest")  << u"half"_qs    << largest << 0.0    << exact(largest / 2);
-    QTest::newRow("half of -48")      << u"half"_qs    << -48.0   << 0.0    << u"-24"_qs;
-    QTest::newRow("half of subnormal") << u"half"_qs   << 5e-324  << 0.0    << u"0"_qs;
-    QTest::newRow("check infinity")   << u"check"_qs   << infinity << 0.0   << u"overflow"_qs;
-    QTest::newRow("check NaN")        << u"check"_qs   << std::numeric_limits<double>::quiet_NaN() << 0.0
-                                      << u"overflow"_qs;
-    QTest::newRow("check -largest")   << u"check"_qs   << -largest << 0.0   << exact(-largest);
+    QTest::newRow("1e200 × 1e200")    << u"product"_s << 1e200   << 1e200  << u"overflow"_s;
+    QTest::newRow("1e-200 × 1e-200")  << u"product"_s << 1e-200  << 1e-200 << u"0"_s;
+    QTest::newRow("-1e-200 × 1e-200") << u"product"_s << -1e-200 << 1e-200 << u"-0"_s;
+    QTest::newRow("1e308 × 4")        << u"product"_s << 1e308   << 4.0    << u"overflow"_s;
+    QTest::newRow("-6 × 8")           << u"product"_s << -6.0    << 8.0    << u"-48"_s;
+    QTest::newRow("2.5e14 × 4")       << u"product"_s << 2.5e14  << 4.0    << u"1e+15"_s;
+    QTest::newRow("1e308 + 1e308")    << u"sum"_s     << 1e308   << 1e308  << u"overflow"_s;
+    QTest::newRow("-1e308 + -1e308")  << u"sum"_s     << -1e308  << -1e308 << u"overflow"_s;
+    QTest::newRow("1e308 + 0")        << u"sum"_s     << 1e308   << 0.0    << u"1e+308"_s;
+    QTest::newRow("largest + largest") << u"sum"_s    << largest << largest << u"overflow"_s;
+    QTest::newRow("0.1 + 0.2")        << u"sum"_s     << 0.1     << 0.2    << u"0.30000000000000004"_s;
+    QTest::newRow("half of largest")  << u"half"_s    << largest << 0.0    << exact(largest / 2);
+    QTest::newRow("half of -48")      << u"half"_s    << -48.0   << 0.0    << u"-24"_s;
+    QTest::newRow("half of subnormal") << u"half"_s   << 5e-324  << 0.0    << u"0"_s;
+    QTest::newRow("check infinity")   << u"check"_s   << infinity << 0.0   << u"overflow"_s;
+    QTest::newRow("check NaN")        << u"check"_s   << std::numeric_limits<double>::quiet_NaN() << 0.0
+                                      << u"overflow"_s;
+    QTest::newRow("check -largest")   << u"check"_s   << -largest << 0.0   << exact(-largest);
     // clang-format on
 }
 
@@ -719,29 +720,29 @@ void tst_Numbers::twoStepClicks_data()
     const QString comma = formatName(kComma);
     const QString arabic = formatName(kArabic);
 
-    QTest::newRow("0.1 and 0.2")          << period << u"perimeter"_qs << u"0.1"_qs << u"0.2"_qs << u"0.3"_qs << u"0.6"_qs;
-    QTest::newRow("six blanks and 3")     << period << u"perimeter"_qs << u"      "_qs << u"3"_qs << u"3"_qs << u"6"_qs;
-    QTest::newRow("sum 1E+15 doubled")    << period << u"perimeter"_qs << u"999999999999999"_qs << u"1"_qs
-                                          << u"1E+15"_qs << u"2E+15"_qs;
-    QTest::newRow("1e308 and 0")          << period << u"perimeter"_qs << u"1e308"_qs << u"0"_qs << u"1E+308"_qs
-                                          << u"overflow"_qs;
-    QTest::newRow(", 1.5 and 1")          << comma  << u"perimeter"_qs << u"1.5"_qs << u"1"_qs << u"2,5"_qs << u"5"_qs;
-    QTest::newRow(", 1,5 and 1")          << comma  << u"perimeter"_qs << u"1,5"_qs << u"1"_qs << u"2,5"_qs << u"5"_qs;
-    QTest::newRow("Arabic 1 and 1.5")     << arabic << u"perimeter"_qs << u"1"_qs << u"1.5"_qs << u"2\u066B5"_qs
-                                          << u"5"_qs;
-    QTest::newRow(". ٢٫٥ and 0")          << period << u"perimeter"_qs << u"\u0662\u066B\u0665"_qs << u"0"_qs
-                                          << u"2.5"_qs << u"5"_qs;
-    QTest::newRow(", 1.5e20 and 0")       << comma  << u"perimeter"_qs << u"1.5e20"_qs << u"0"_qs << u"1,5E+20"_qs
-                                          << u"3E+20"_qs;
-    QTest::newRow("Arabic 1.5 and 1")     << arabic << u"perimeter"_qs << u"1.5"_qs << u"1"_qs << u"2\u066B5"_qs
-                                          << u"5"_qs;
-    QTest::newRow("diagonals 12345678 and 123456789") << period << u"rhombus"_qs << u"12345678"_qs
-                                          << u"123456789"_qs << u"1.52415776390794E+15"_qs << u"762078881953970"_qs;
-    QTest::newRow("diagonals -6 and 8")   << period << u"rhombus"_qs << u"-6"_qs << u"8"_qs << u"-48"_qs << u"-24"_qs;
-    QTest::newRow("empty diagonals")      << period << u"rhombus"_qs << QString() << QString() << u"0"_qs << u"0"_qs;
-    QTest::newRow(", diagonals 3 and 2.5") << comma << u"rhombus"_qs << u"3"_qs << u"2.5"_qs << u"7,5"_qs << u"3,75"_qs;
-    QTest::newRow("Arabic 3 and 2.5")     << arabic << u"rhombus"_qs << u"3"_qs << u"2.5"_qs << u"7\u066B5"_qs
-                                          << u"3\u066B75"_qs;
+    QTest::newRow("0.1 and 0.2")          << period << u"perimeter"_s << u"0.1"_s << u"0.2"_s << u"0.3"_s << u"0.6"_s;
+    QTest::newRow("six blanks and 3")     << period << u"perimeter"_s << u"      "_s << u"3"_s << u"3"_s << u"6"_s;
+    QTest::newRow("sum 1E+15 doubled")    << period << u"perimeter"_s << u"999999999999999"_s << u"1"_s
+                                          << u"1E+15"_s << u"2E+15"_s;
+    QTest::newRow("1e308 and 0")          << period << u"perimeter"_s << u"1e308"_s << u"0"_s << u"1E+308"_s
+                                          << u"overflow"_s;
+    QTest::newRow(", 1.5 and 1")          << comma  << u"perimeter"_s << u"1.5"_s << u"1"_s << u"2,5"_s << u"5"_s;
+    QTest::newRow(", 1,5 and 1")          << comma  << u"perimeter"_s << u"1,5"_s << u"1"_s << u"2,5"_s << u"5"_s;
+    QTest::newRow("Arabic 1 and 1.5")     << arabic << u"perimeter"_s << u"1"_s << u"1.5"_s << u"2\u066B5"_s
+                                          << u"5"_s;
+    QTest::newRow(". ٢٫٥ and 0")          << period << u"perimeter"_s << u"\u0662\u066B\u0665"_s << u"0"_s
+                                          << u"2.5"_s << u"5"_s;
+    QTest::newRow(", 1.5e20 and 0")       << comma  << u"perimeter"_s << u"1.5e20"_s << u"0"_s << u"1,5E+20"_s
+                                          << u"3E+20"_s;
+    QTest::newRow("Arabic 1.5 and 1")     << arabic << u"perimeter"_s << u"1.5"_s << u"1"_s << u"2\u066B5"_s
+                                          << u"5"_s;
+    QTest::newRow("diagonals 12345678 and 123456789") << period << u"rhombus"_s << u"12345678"_s
+                                          << u"123456789"_s << u"1.52415776390794E+15"_s << u"762078881953970"_s;
+    QTest::newRow("diagonals -6 and 8")   << period << u"rhombus"_s << u"-6"_s << u"8"_s << u"-48"_s << u"-24"_s;
+    QTest::newRow("empty diagonals")      << period << u"rhombus"_s << QString() << QString() << u"0"_s << u"0"_s;
+    QTest::newRow(", diagonals 3 and 2.5") << comma << u"rhombus"_s << u"3"_s << u"2.5"_s << u"7,5"_s << u"3,75"_s;
+    QTest::newRow("Arabic 3 and 2.5")     << arabic << u"rhombus"_s << u"3"_s << u"2.5"_s << u"7\u066B5"_s
+                                          << u"3\u066B75"_s;
     // clang-format on
 }
 
@@ -768,15 +769,15 @@ void tst_Numbers::twoStepClicks()
             numeric::plainNumberText(perimeter ? numeric::checkedSum(back, back) : numeric::checkedHalf(back), regional));
     } catch (const Fault& fault) {
         QCOMPARE(fault.kind(), FaultKind::Overflow);
-        result = u"overflow"_qs;
+        result = u"overflow"_s;
     }
     QCOMPARE(result, secondText);
 }
 
 void tst_Numbers::faultNamesItsKind()
 {
-    QCOMPARE(QString::fromLatin1(Fault(FaultKind::TypeMismatch).what()), u"type mismatch"_qs);
-    QCOMPARE(QString::fromLatin1(Fault(FaultKind::Overflow).what()), u"overflow"_qs);
+    QCOMPARE(QString::fromLatin1(Fault(FaultKind::TypeMismatch).what()), u"type mismatch"_s);
+    QCOMPARE(QString::fromLatin1(Fault(FaultKind::Overflow).what()), u"overflow"_s);
 }
 
 // Over many doubles of every magnitude: each text holds the value rounded to
@@ -805,13 +806,13 @@ void tst_Numbers::textsReadBackAsRoundedValues()
         }
 
         const std::optional<double> rounded = roundedTo15Digits(value);
-        const QString expected = rounded ? exact(*rounded == 0 ? 0.0 : *rounded) : u"overflow"_qs;
+        const QString expected = rounded ? exact(*rounded == 0 ? 0.0 : *rounded) : u"overflow"_s;
         const std::string plain = numeric::plainNumberText(value, kPeriod);
         const QString plainText = utf8(plain);
         QString failure;
         auto check = [&](const QString& actual, const QString& wanted, const char* what) {
             if (failure.isEmpty() && actual != wanted)
-                failure = u"%1: got %2, expected %3 (seed %4, draw %5, value %6, text %7)"_qs.arg(
+                failure = u"%1: got %2, expected %3 (seed %4, draw %5, value %6, text %7)"_s.arg(
                     QLatin1String(what), actual, wanted, QString::number(kSeed), QString::number(i), exact(value),
                     plainText);
         };
@@ -835,7 +836,7 @@ void tst_Numbers::textsReadBackAsRoundedValues()
         check(outcome([&] { return numeric::strictNumber(ui::utf16View(plainText), kArabic); }), expected, "period strict in Arabic");
 
         const QString gap = utf8(numeric::signedGapNumberText(value));
-        check(gap, (value < 0 ? u""_qs : u" "_qs) + plainText, "signed-gap text");
+        check(gap, (value < 0 ? u""_s : u" "_s) + plainText, "signed-gap text");
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 }
@@ -862,14 +863,14 @@ void tst_Numbers::readingsTakeAnyCodeUnits()
             if (c != u' ' && c != u'\t' && c != u'\n')
                 withoutBlanks += c;
 
-        const QString context = u"seed %1, draw %2, text %3"_qs.arg(kSeed).arg(i).arg(codeUnits(text));
+        const QString context = u"seed %1, draw %2, text %3"_s.arg(kSeed).arg(i).arg(codeUnits(text));
         const QString lenient = outcome([&] { return numeric::lenientNumber(text); });
-        QVERIFY2(lenient != u"type mismatch"_qs, qPrintable(context));
+        QVERIFY2(lenient != u"type mismatch"_s, qPrintable(context));
         QVERIFY2(lenient == outcome([&] { return numeric::lenientNumber(withoutBlanks); }), qPrintable(context));
         // Without a group separator in it, a number the strict reading takes
         // is one the lenient reading takes whole.
         const QString strict = outcome([&] { return numeric::strictNumber(text, kPeriod); });
-        if (strict != u"type mismatch"_qs && text.find(u',') == std::u16string::npos)
+        if (strict != u"type mismatch"_s && text.find(u',') == std::u16string::npos)
             QVERIFY2(strict == lenient, qPrintable(context));
         outcome([&] { return numeric::strictNumber(text, kArabic); });
         outcome([&] { return numeric::readBackNumber(text, kComma); });

@@ -38,10 +38,10 @@ TIMEOUT = 60.0  # for anything to be said; a cold start on a loaded machine
 START = time.monotonic()
 
 # Each calculator's buttons say which calculator they run.
-AREA_OK = "موافق، المساحة push button"
-PERIMETER_OK = "موافق، المحيط push button"
-PERIMETER_CLEAR = "مسح، المحيط push button"
-BACK = "رجوع إلى القائمة الرئيسية push button"
+AREA_OK = "موافق، المساحة"
+PERIMETER_OK = "موافق، المحيط"
+PERIMETER_CLEAR = "مسح، المحيط"
+BACK = "رجوع إلى القائمة الرئيسية"
 MENU_DESCRIPTION = "Zelvani وحساب أطوال"
 HEAR_AGAIN_KEYS = "يعيد المفتاح F2"
 NO_RESULT_YET = "لا نتيجة بعد"
@@ -55,7 +55,27 @@ QUIET_KEY = "Shift_L"
 QUIET_KEY_SAID = "left shift"
 # An utterance may run over several lines of the log, each further one
 # indented to line up with the first.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]| voice=)", re.S)
+# Orca logs where it breaks off what it is saying, between utterances.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]| voice=)|(DEFAULT: Interrupting presentation)", re.S)
+# Orca 43 (Debian 12) and Orca 48 (Debian 13) word a few things apart, and
+# the walk takes either the same way: a button is a "push button" to Orca 43
+# and a "button" to Orca 48, and a window the focus comes back to is
+# "<title> frame." to Orca 43 and often only "<title>." to Orca 48.
+BUTTON = " (?:push )?button"
+
+
+def button(name):
+    """The pattern of Orca naming the button of that name, as tab_to takes it."""
+    return re.escape(name) + BUTTON
+
+
+def names_button(utterance, name):
+    return re.fullmatch(button(name) + r"\.", utterance.strip()) is not None
+
+
+def names_window(utterance, title):
+    """Orca naming a window by its title, as it comes up or the focus comes back to it."""
+    return re.search(r"(?:^|\s)" + re.escape(title) + r"(?: frame)?\.$", utterance.strip()) is not None
 
 # Each figure: its menu button, the words of its title, the box names (as
 # Orca reads them) to type into, what OK must make Orca say, the perimeter's
@@ -164,6 +184,8 @@ class Speech:
         self.said = []
         self.mark = 0
         self.pending = ""
+        # For each break Orca made, how many utterances had come before it.
+        self.interruptions = []
 
     def _read(self):
         try:
@@ -178,10 +200,13 @@ class Speech:
         self.pending += text[:end]
         done = 0
         for found in UTTERANCE.finditer(self.pending):
+            done = found.end()
+            if found.group(2):
+                self.interruptions.append(len(self.said))
+                continue
             said = re.sub(r"\n {18}", "\n", found.group(1))
             self.said.append(said)
             step(f"  Orca: {said!r}")
-            done = found.end()
         # What follows the last whole utterance may be the start of the next.
         rest = self.pending[done:]
         unfinished = rest.find("SPEECH OUTPUT: '")
@@ -227,6 +252,35 @@ class Speech:
                 raise WalkFailure(f"Orca did not say {what} within {timeout:g} s; it said: {heard!r}")
             time.sleep(0.05)
 
+    def wait_opening(self, title, *texts, timeout=TIMEOUT):
+        """Waits until Orca has named a window coming up by its title and
+        then said each of texts, what the window tells as it opens, after the
+        one before; and checks that nothing broke off its speech from the
+        title to the last of them. Orca 48 breaks off what it is saying for
+        an announcement, and for a new focus after one: a telling that came
+        before Orca had said the window, or that broke into it, fails."""
+        deadline = time.monotonic() + timeout
+        while True:
+            heard = self.since_mark()
+            titles = [i for i, u in enumerate(heard) if names_window(u, title)]
+            found = titles and in_order(heard[titles[0]:], texts)
+            if found:
+                first = self.mark + titles[0]
+                last = first + len(found) - 1
+                cut = [i for i in self.interruptions if first < i <= last]
+                if cut:
+                    raise WalkFailure(f"Orca broke off between the {title!r} window's title and its opening "
+                                      f"words: {self.said[first:last + 1]!r}")
+                return found
+            if time.monotonic() > deadline:
+                told = [i for i, u in enumerate(heard) if texts[0] in u]
+                if told and (not titles or told[0] < titles[0]):
+                    raise WalkFailure(f"the {title!r} window's opening words came before Orca said the window: "
+                                      f"{heard!r}")
+                raise WalkFailure(f"Orca did not say the {title!r} window and then {texts!r} "
+                                  f"within {timeout:g} s; it said: {heard!r}")
+            time.sleep(0.05)
+
     def rest_after(self, said):
         """What Orca says after the utterance said, up to the echo of a key
         pressed now: all that the keys before made it say."""
@@ -267,7 +321,8 @@ def click(name):
 
 
 def tab_to(speech, spoken, backwards=False, limit=80):
-    """Presses Tab until Orca names the control whose utterance starts with spoken.
+    """Presses Tab until Orca names the control whose utterance starts with
+    spoken, a pattern (button(), or re.escape() of a box's words).
 
     Every press moves the focus and Orca names what it reaches: the next
     press waits for that, so that no name is taken for the wrong press.
@@ -276,14 +331,14 @@ def tab_to(speech, spoken, backwards=False, limit=80):
         speech.set_mark()
         key("shift+Tab" if backwards else "Tab")
         said = speech.wait("the next control", lambda u: u.strip().endswith(("button.", "text.")))
-        if said.strip().startswith(spoken):
+        if re.match(spoken, said.strip()):
             return
     raise WalkFailure(f"Tab never reached {spoken!r}")
 
 
-def press(speech, button, expected):
-    """Tabs to the button Orca names so, presses Space, and waits for expected."""
-    tab_to(speech, button)
+def press(speech, name, expected):
+    """Tabs to the button of that name, presses Space, and waits for expected."""
+    tab_to(speech, button(name))
     speech.set_mark()
     key("space")
     return speech.wait(repr(expected), lambda u: expected in u)
@@ -294,7 +349,7 @@ def heard_whole(speech, name, value):
     after its name, once, with nothing after it that cuts it short: Orca told
     of a selection while the focus moves says the value again, less its last
     character ("14" as "1 selected")."""
-    tab_to(speech, name, backwards=True)
+    tab_to(speech, re.escape(name), backwards=True)
     said_name = speech.wait(f"the name {name!r}", lambda u: u.strip() == name)
     said = speech.wait(f"the value {value!r}", lambda u: u.strip().rstrip(".") == value, after=said_name)
     after = speech.rest_after(said)
@@ -308,34 +363,30 @@ def heard_whole(speech, name, value):
 def open_figure(speech, figure):
     """From the menu, by keyboard, with the window's opening words heard."""
     speech.set_mark()
-    tab_to(speech, figure["button"] + " push button")
+    tab_to(speech, button(figure["button"]))
     speech.set_mark()
     key("space")
-    speech.wait(f"the {figure['title']!r} window's title",
-                lambda u: u.strip().endswith("frame.") and figure["title"] in u)
-    speech.wait(repr(figure["drawing"]), lambda u: figure["drawing"] in u)
-    speech.wait(repr(figure["fact"]), lambda u: figure["fact"] in u)
-    step(f"{figure['title']}: title, drawing and fact spoken")
+    speech.wait_opening(figure["title"], figure["drawing"], figure["fact"])
+    step(f"{figure['title']}: title, then drawing and fact spoken, none of it cut")
 
 
 def report_heard(speech, figure, how):
     """The fault report just raised: Orca says its title and its words, and
     then its button, in Arabic; Enter on the button closes it."""
     said = speech.wait_in_order("the report's title, its words and then its button",
-                                REPORT_TITLE, REPORT_REASON, "push button.")
+                                REPORT_TITLE, REPORT_REASON, "button.")
     if not re.search("[\u0621-\u064A]", said[-1]):
         raise WalkFailure(f"the report's button is not Arabic: {said[-1]!r}")
     step(f"{figure['title']}: the fault raised by {how} spoken as {said!r}")
     speech.set_mark()
     key("Return")
-    speech.wait(f"the {figure['title']!r} window again",
-                lambda u: u.strip().endswith("frame.") and figure["title"] in u)
+    speech.wait(f"the {figure['title']!r} window again", lambda u: names_window(u, figure["title"]))
 
 
 def figure_session(speech, figure, with_fault):
     open_figure(speech, figure)
     for box, digits in figure["area"] + figure["perimeter"]:
-        tab_to(speech, box)
+        tab_to(speech, re.escape(box))
         type_text(speech, digits)
     # Enter in the box typed into last computes the perimeter as its OK does,
     # and is told alike, the focus staying in the box.
@@ -373,21 +424,21 @@ def figure_session(speech, figure, with_fault):
         # A letter in the box read strictly: the report comes up as an alert.
         # Once by a click on OK with the mouse, once by Enter in the box.
         box = figure["perimeter"][-1][0]
-        tab_to(speech, box)
+        tab_to(speech, re.escape(box))
         type_text(speech, "abc")
         speech.set_mark()
-        click(PERIMETER_OK.removesuffix(" push button"))
+        click(PERIMETER_OK)
         report_heard(speech, figure, "a click on OK")
         speech.set_mark()
         key("F3")
         said = speech.wait_for(REPORT_REASON)
         step(f"{figure['title']}: F3 told the fault again: {said!r}")
-        tab_to(speech, box, backwards=True)
+        tab_to(speech, re.escape(box), backwards=True)
         speech.set_mark()
         key("Return")
         report_heard(speech, figure, "Enter in the box")
 
-    tab_to(speech, BACK, backwards=True)
+    tab_to(speech, button(BACK), backwards=True)
     speech.set_mark()
     key("space")
     menu_is_back(speech)
@@ -404,20 +455,20 @@ def report_session(speech, how):
     for boxes, ok, said in ((figure["area"], AREA_OK, figure["area_said"]),
                             (figure["perimeter"], PERIMETER_OK, figure["perimeter_said"])):
         for box, digits in boxes:
-            tab_to(speech, box)
+            tab_to(speech, re.escape(box))
             type_text(speech, digits)
         speech.set_mark()
-        click(ok.removesuffix(" push button"))
+        click(ok)
         speech.wait_for(said)
     speech.set_mark()
-    click(PERIMETER_CLEAR.removesuffix(" push button"))
+    click(PERIMETER_CLEAR)
     speech.wait_for("تم المسح")
     step(f"{figure['title']}: both results and the clear spoken, by clicks")
-    tab_to(speech, figure["perimeter"][-1][0])
+    tab_to(speech, re.escape(figure["perimeter"][-1][0]))
     type_text(speech, "abc")
     speech.set_mark()
     if how == "click":
-        click(PERIMETER_OK.removesuffix(" push button"))
+        click(PERIMETER_OK)
         report_heard(speech, figure, "a click on OK")
     else:
         key("Return")
@@ -428,22 +479,21 @@ def menu_is_back(speech):
     """Waits for a new menu's title, its first button, which has the focus, and
     its description: a Tab pressed before that button is named would be taken
     for another's."""
-    title = speech.wait("the menu's title", lambda u: u.strip() == "Zelvani frame.")
-    speech.wait("the menu's first button", lambda u: u.strip() == "المستطيل push button.", after=title)
-    speech.wait("the menu's description", lambda u: MENU_DESCRIPTION in u, after=title)
+    title = speech.wait("the menu's title", lambda u: names_window(u, "Zelvani"))
+    speech.wait("the menu's first button", lambda u: names_button(u, "المستطيل"), after=title)
+    speech.wait_opening("Zelvani", MENU_DESCRIPTION)
 
 
 def about_session(speech):
     """The about window tells its credits when it opens, and Escape closes it."""
-    tab_to(speech, "حول البرنامج push button")
+    tab_to(speech, button("حول البرنامج"))
     speech.set_mark()
     key("space")
-    title = speech.wait("the about window's title", lambda u: u.strip() == "حول البرنامج frame.")
-    credits = speech.wait("the credits", lambda u: ABOUT_CREDITS in u, after=title)
+    credits = speech.wait_opening("حول البرنامج", ABOUT_CREDITS)[-1]
     step(f"about: the credits spoken as {credits!r}")
     speech.set_mark()
     key("Escape")
-    speech.wait("the menu again", lambda u: u.strip() == "Zelvani frame.")
+    speech.wait("the menu again", lambda u: names_window(u, "Zelvani"))
     step("about: closed by Escape, back at the menu")
 
 
@@ -523,7 +573,7 @@ def main():
         # The menu was open before Orca: a key press shows that Orca finds it.
         speech.set_mark()
         key("Tab")
-        speech.wait("a menu button", lambda u: u.strip().endswith("push button."))
+        speech.wait("a menu button", lambda u: re.search(BUTTON + r"\.$", u.strip()) is not None)
         step("the menu is found and spoken")
 
         if arguments.report:

@@ -7,6 +7,7 @@
 #include "app/failurereport.h"
 #include "app/startup.h"
 #include "support/controls.h"
+#include "support/qtry.h"
 #include "support/session.h"
 #include "support/told.h"
 #include "ui/accessibility.h"

@@ -6,6 +6,7 @@
 
 #include "app/failurereport.h"
 #include "support/controls.h"
+#include "support/qtry.h"
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/box.h"

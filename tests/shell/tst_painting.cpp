@@ -14,7 +14,7 @@ namespace {
 
 int g_clickedIndex = -100;
 
-void recordIndex(ui::Form&, int index)
+void recordIndex(ui::Form&, int index, const void*)
 {
     g_clickedIndex = index;
 }

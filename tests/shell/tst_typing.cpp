@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "support/calculators.h"
 #include "support/controls.h"
+#include "support/qtry.h"
 #include "support/screen.h"
 #include "support/session.h"
 #include "support/told.h"

@@ -9,6 +9,7 @@
 
 #include "app/failurereport.h"
 #include "support/controls.h"
+#include "support/qtry.h"
 #include "support/session.h"
 #include "ui/appearance.h"
 #include "ui/scrolling.h"

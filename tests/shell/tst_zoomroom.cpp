@@ -15,6 +15,7 @@
 // and the about window on a 1024 × 768 screen too.
 
 #include "support/controls.h"
+#include "support/qtry.h"
 #include "support/screen.h"
 #include "support/session.h"
 #include "ui/scrolling.h"
@@ -518,11 +519,7 @@ void tst_ZoomRoom::restoredWindowFitsTheScreen()
     QTRY_VERIFY(!form->isMaximized());
     const QRect room = form->screen()->availableGeometry();
     QTRY_VERIFY2(room.contains(form->frameGeometry()),
-        qPrintable(QStringLiteral("%1,%2 %3x%4")
-                       .arg(form->frameGeometry().x())
-                       .arg(form->frameGeometry().y())
-                       .arg(form->frameGeometry().width())
-                       .arg(form->frameGeometry().height())));
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(form->frameGeometry().x()).arg(form->frameGeometry().y()).arg(form->frameGeometry().width()).arg(form->frameGeometry().height())));
     QVERIFY(form->scroller().horizontalBar()->isVisible());
     QVERIFY(form->scroller().verticalBar()->isVisible());
     QVERIFY(wholly(*form, QApplication::focusWidget()->geometry()));

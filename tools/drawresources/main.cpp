@@ -926,9 +926,7 @@ QImage drawIcon()
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const IconShape& shape : iconShapes()) {
         p.setBrush(shape.fill ? QBrush(QColor::fromRgb(*shape.fill)) : QBrush(Qt::NoBrush));
-        p.setPen(shape.stroke ? QPen(QColor::fromRgb(*shape.stroke), shape.strokeWidth, Qt::SolidLine, Qt::SquareCap,
-                     Qt::MiterJoin)
-                              : QPen(Qt::NoPen));
+        p.setPen(shape.stroke ? QPen(QColor::fromRgb(*shape.stroke), shape.strokeWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
         const QPolygonF points(QList<QPointF>(shape.points.begin(), shape.points.end()));
         switch (shape.kind) {
         case IconShape::Polygon:
