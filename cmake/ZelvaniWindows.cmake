@@ -14,10 +14,12 @@ add_link_options(-static -Wl,--gc-sections)
 # only, there as here). Their licences travel in
 # the Windows package (packaging/windows/). The KACST faces that no Debian
 # package has any more come from the tree, as on Linux (src/ui/CMakeLists.txt).
-# Liberation 2 is under liberation2/ on Debian 12, liberation/ on Debian 13.
+# Liberation 2 is under liberation2/ on Debian 12, liberation/ on Debian 13;
+# the build machine's folders, which the cross build's search would otherwise
+# look for inside the mingw-w64 root.
 find_path(zelvani_liberation LiberationSans-Regular.ttf
     PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
-    NO_DEFAULT_PATH)
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 set(ZELVANI_BUNDLED_FACES
     /usr/share/fonts/opentype/lateef/Lateef-Regular.ttf
     /usr/share/fonts/truetype/fonts-arabeyes/ae_Tholoth.ttf
