@@ -10,6 +10,13 @@ ensure_locales "${ZELVANI_TEST_LOCALES[@]}"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 # No include in the window model runs back up: each unit includes only units below it.
 tools/includegraph.sh src/ui >/dev/null
+# A layer sees the ones below it only through its include root
+# (cmake/ZelvaniLayers.cmake); a path that climbs out of its own folder would
+# reach any layer, above it too.
+if git grep -n '#include ["<]\.\./' -- src; then
+    echo "an include above climbs out of its folder; include from the layer's root instead" >&2
+    exit 1
+fi
 build_program default
 
 # The tests that need no display first, side by side; then the desktop walks

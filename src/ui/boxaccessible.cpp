@@ -3,6 +3,7 @@
 
 #include "ui/box.h"
 #include "ui/spoken.h"
+#include "ui/wording.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

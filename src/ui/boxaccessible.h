@@ -4,11 +4,10 @@
 // that the text's attributes run over the whole text. Qt 6.4 gives a line
 // edit an empty run at every offset, from which Orca 43 takes the text to end
 // one character early: "14" was read as "1".
-
 //
 // What it reads is the box's text with its numbers heard (ui/spoken.h),
-// or for a box of the drawing's sides, the letters' names; the box shows its
-// text as it stands.
+// or for a box of the drawing's sides, the letters' names (ui/wording.h); the
+// box shows its text as it stands.
 
 #include <QList>
 

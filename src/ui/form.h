@@ -5,7 +5,9 @@
 // edits and push buttons on top. What it keeps is what it shows: the texts of
 // its controls, laid out at one Scale. What screen readers find of it and are
 // told is its WindowPresentation's (ui/presentation.h), to which it hands
-// every change.
+// every change. Where it stands and how large it is, its WindowPlacement
+// decides (ui/placement.h), from the moves, shows and state changes it hands
+// on. F2 and F3 (ui/hearagain.h) tell again what its presentation told.
 // Button clicks go to the window's click handlers through Navigation::runClick,
 // so that faults and the last-window rule are handled in one place.
 
@@ -91,8 +93,7 @@ public:
     // Gives the focus to the text box or button with the lowest tab index.
     void focusFirst();
 
-    // Stands centred over another window, as far as its screen allows: when
-    // it opens, and again at every zoom. For a window that is not maximized.
+    // Stands centred over another window, now and at every zoom (ui/placement.h).
     void centreOver(const QWidget& other) { m_placement.centreOver(other); }
 
 protected:

@@ -1,92 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/spoken.h"
 
+#include "ui/wording.h"
+
 #include <QList>
-#include <QStringList>
 
 namespace ui {
-namespace {
-
-struct Letter {
-    char16_t letter;
-    const char16_t* name;
-};
-
-// Each letter of the alphabet with its name, in the alphabet's order; the
-// hamza forms of alif under alif.
-constexpr Letter kLetterNames[] = {
-    {u'ا', u"أَلِف"},
-    {u'أ', u"أَلِف"},
-    {u'إ', u"أَلِف"},
-    {u'آ', u"أَلِف"},
-    {u'ب', u"باء"},
-    {u'ت', u"تاء"},
-    {u'ث', u"ثاء"},
-    {u'ج', u"جيم"},
-    {u'ح', u"حاء"},
-    {u'خ', u"خاء"},
-    {u'د', u"دَال"},
-    {u'ذ', u"ذال"},
-    {u'ر', u"راء"},
-    {u'ز', u"زاي"},
-    {u'س', u"سين"},
-    {u'ش', u"شين"},
-    {u'ص', u"صاد"},
-    {u'ض', u"ضاد"},
-    {u'ط', u"طاء"},
-    {u'ظ', u"ظاء"},
-    {u'ع', u"عين"},
-    {u'غ', u"غين"},
-    {u'ف', u"فاء"},
-    {u'ق', u"قاف"},
-    {u'ك', u"كاف"},
-    {u'ل', u"لام"},
-    {u'م', u"ميم"},
-    {u'ن', u"نون"},
-    {u'ه', u"هاء"},
-    {u'و', u"واو"},
-    {u'ي', u"ياء"},
-};
-
-constexpr char16_t kTatweel = u'ـ';  // stretches a letter's joining stroke: "هـ", "أجـ"
-
-// A number's signs in words, which espeak-ng's Arabic voice drops or reads
-// as English letters: "-5" is heard as "five", "1E-05" as "one, E, zero five".
-constexpr QStringView kNegative = u"سالب";  // s'a:lib
-constexpr QStringView kPositive = u"موجب";  // m'u:dZib
-constexpr QStringView kTimesTenToThePower = u"ضرب 10 أُسّ";  // "10" is read ʕaʃara; the word without its vowels is not
-
-}  // namespace
-
-QString letterName(QChar letter)
-{
-    for (const Letter& entry : kLetterNames)
-        if (entry.letter == letter.unicode())
-            return QString::fromUtf16(entry.name);
-    return {};
-}
-
-QString letterNames(QStringView letters)
-{
-    QStringList names;
-    for (const QChar c : letters) {
-        if (c.isSpace() || c == QChar(kTatweel))
-            continue;
-        const QString name = letterName(c);
-        names << (name.isEmpty() ? QString(c) : name);
-    }
-    return names.join(QLatin1Char(' '));
-}
-
-QString sidesByLetterNames(QStringView sides)
-{
-    QStringList named;
-    for (const QStringView side : sides.split(QChar(u'،'), Qt::SkipEmptyParts))
-        if (!side.trimmed().isEmpty())
-            named << letterNames(side);
-    return named.join(QStringLiteral("، "));
-}
-
 namespace {
 
 bool isDecimalSign(QChar c)
@@ -127,7 +46,7 @@ qsizetype speakNumber(QStringView text, qsizetype from, QString& spoken, QList<q
     if (text[i] == QChar(u'-')) {
         // Apart from what it follows: "تساوي:-5".
         put(i++, !spoken.isEmpty() && !spoken.back().isSpace() ? u" " : u"");
-        spoken += kNegative;
+        spoken += kNegativeTold;
         spoken += QChar(u' ');
     }
     // The whole part, and a decimal sign between two digits as the period.
@@ -148,10 +67,10 @@ qsizetype speakNumber(QStringView text, qsizetype from, QString& spoken, QList<q
         const qsizetype end = digitsEnd(text, digits);
         if (end > digits && (end == text.size() || !text[end].isLetter())) {
             put(i, u" ");
-            spoken += kTimesTenToThePower;
+            spoken += kTimesTenToThePowerTold;
             if (hasSign) {
                 put(sign, u" ");
-                spoken += text[sign] == QChar(u'-') ? kNegative : kPositive;
+                spoken += text[sign] == QChar(u'-') ? kNegativeTold : kPositiveTold;
             }
             // "05" is heard as "zero five": the leading zeros go, but the last digit.
             qsizetype first = digits;

@@ -40,7 +40,7 @@ struct SpokenName {
 
 // What a figure window's drawing shows, told in words to a pupil who cannot
 // see it, from the window's own labels and fact boxes, so that the words and
-// the picture cannot disagree. Letters are told by their names (ui/spoken.h).
+// the picture cannot disagree. Letters are told by their names (ui/wording.h).
 struct DrawingFacts {
     // A lettered point that is not a vertex, introduced before any side names it.
     struct Point {

@@ -1,21 +1,50 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Every sentence of the program's own that a pupil hears or a report shows,
-// beyond the windows' tables: the drawing in words, what a window says when
-// it first has the focus, a box's value with its spoken name, what a click
-// told, what the two keys tell again, and the failure report. Plain text in,
-// Arabic text out; the window's presentation (ui/presentation.h) and the
-// handlers gather the captions and texts and hand the sentences on.
+// Every sentence and word of the program's own that a pupil hears or a report
+// shows, beyond the windows' tables: the drawing in words, what a window says
+// when it first has the focus, a box's value with its spoken name, what a
+// click told, what the two keys tell again, the failure report, and the words
+// letters and numbers are told by. Plain text in, Arabic text out; the
+// window's presentation (ui/presentation.h) and the handlers gather the
+// captions and texts and hand the sentences on.
 
 #include "numeric/numbers.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
 namespace ui {
+
+// The Arabic voices read a lone letter as a word whenever they can: espeak-ng
+// reads "ود" as "wadd", "د." as "doctor" and "أب" as "father". A figure's
+// vertices and sides are therefore told by the letters' names, which every
+// voice reads as letters.
+
+// The name of one Arabic letter ("ب" → "باء"), or an empty string for a
+// character that is not one. The names of alif and dal carry their short
+// vowels, without which espeak-ng reads them as the words "allafa" and "dall".
+QString letterName(QChar letter);
+
+// The names of the letters of a vertex or side, in order, between blanks:
+// "أجـ" → "أَلِف جيم"; the stretching mark and blanks are left out, and any
+// other character is kept as it is.
+QString letterNames(QStringView letters);
+
+// A fact box's list of sides, "أجـ     ،    ب د", as the sides' letter names
+// between commas: "أَلِف جيم، باء دَال".
+QString sidesByLetterNames(QStringView sides);
+
+// A number's signs in words, which espeak-ng's Arabic voice drops or reads as
+// English letters: "-5" is heard as "five", "1E-05" as "one, E, zero five".
+// ui/spoken.h puts them where the signs stand.
+inline constexpr QStringView kNegativeTold = u"سالب";  // s'a:lib
+inline constexpr QStringView kPositiveTold = u"موجب";  // m'u:dZib
+// "10" is read ʕaʃara; the last word without its vowels is not.
+inline constexpr QStringView kTimesTenToThePowerTold = u"ضرب 10 أُسّ";
 
 // A figure's drawing as its labels and fact boxes show it now, captions and
 // texts as they stand, blanks included.

@@ -169,9 +169,9 @@ void tst_Alignment::labelsStandWhereAligned()
         const QString caption = textOf(row);
         if (row.kind != ControlKind::Label || caption.trimmed().isEmpty())
             continue;
-        Session::preset(*form, row.control, QString());
+        PRESET(*form, row.control, QString());
         const QImage without = render(*form);
-        Session::preset(*form, row.control, caption);
+        PRESET(*form, row.control, caption);
 
         const QFont font = ui::fontOf(row.look.font, form->scale());
         // Inside the border, and clear of the window's left edge.

@@ -243,10 +243,12 @@ QString probeText()
 // A label's render with another caption, the stored one given back afterwards.
 QImage renderWithCaption(ui::Form& form, const ControlRow& label, const QString& caption)
 {
-    const QString kept = captionOf(form, label.control);
-    Session::preset(form, label.control, caption);
+    // A row of the window's own table, found by its name.
+    const ui::LabelControl control{{label.control, form.rowOf(label.control)}};
+    const QString kept = form.currentCaption(control.row);
+    form.setCaption(control, caption);
     QImage image = render(form);
-    Session::preset(form, label.control, kept);
+    form.setCaption(control, kept);
     return image;
 }
 
@@ -636,7 +638,7 @@ void tst_Geometry::drawnLayerMatchesRows()
     const auto& rows = form.layout().controls;
     for (const ControlRow& row : rows)
         if (row.kind == ControlKind::Label)
-            Session::preset(form, row.control, QString());
+            PRESET(form, row.control, QString());
     const QImage image = render(form);
     saveForInspection(image, QStringLiteral("geometry_") + windowName(name));
 

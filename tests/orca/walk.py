@@ -59,8 +59,9 @@ QUIET_KEY_SAID = "left shift"
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{]| voice=)|(DEFAULT: Interrupting presentation)", re.S)
 # Orca 43 (Debian 12) and Orca 48 (Debian 13) word a few things apart, and
 # the walk takes either the same way: a button is a "push button" to Orca 43
-# and a "button" to Orca 48, and a window the focus comes back to is
-# "<title> frame." to Orca 43 and often only "<title>." to Orca 48.
+# and a "button" to Orca 48; a window coming up is "<title> frame." to Orca
+# 43 and "<title> frame" to Orca 48, and one the focus comes back to often
+# only "<title>." to Orca 48.
 BUTTON = " (?:push )?button"
 
 
@@ -75,7 +76,7 @@ def names_button(utterance, name):
 
 def names_window(utterance, title):
     """Orca naming a window by its title, as it comes up or the focus comes back to it."""
-    return re.search(r"(?:^|\s)" + re.escape(title) + r"(?: frame)?\.$", utterance.strip()) is not None
+    return re.search(r"(?:^|\s)" + re.escape(title) + r"(?:\s+frame)?\.?$", utterance.strip()) is not None
 
 # Each figure: its menu button, the words of its title, the box names (as
 # Orca reads them) to type into, what OK must make Orca say, the perimeter's
@@ -92,6 +93,9 @@ FIGURES = [
         "typed": ("المساحة: العرض text.", "4"),
         "drawing": "الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف، باء، جيم، دَال",
         "fact": "أن قطرا المستطيل متطابقان ومتقاطعان في منتصفيهما",
+        # The window opens with the focus in the fact's own box, which Orca
+        # reads before the window tells the rest.
+        "fact_first": True,
     },
     {
         "button": "المربع", "title": "المربع",
@@ -366,7 +370,10 @@ def open_figure(speech, figure):
     tab_to(speech, button(figure["button"]))
     speech.set_mark()
     key("space")
-    speech.wait_opening(figure["title"], figure["drawing"], figure["fact"])
+    if figure.get("fact_first"):
+        speech.wait_opening(figure["title"], figure["fact"], figure["drawing"])
+    else:
+        speech.wait_opening(figure["title"], figure["drawing"], figure["fact"])
     step(f"{figure['title']}: title, then drawing and fact spoken, none of it cut")
 
 

@@ -569,7 +569,8 @@ QString TestRandomSession::nextEvent()
         const QString text = Typist(m_random).text();
         m_pastes += text.size() >= 1'000'000;
         m_model->typed(name, box, text);
-        s.type(form, box, text);
+        if (!s.type(form, box, text))
+            return {};
         return windowName(name) + u"."_s + writtenName(box) + u" typed "_s + shortened(text);
     }
     ui::ControlName button = pick(buttons);
@@ -579,7 +580,8 @@ QString TestRandomSession::nextEvent()
     if (!handler)
         return windowName(name) + u"."_s + writtenName(button) + u" has no handler in the model"_s;
     m_model->clicked(name, *handler);
-    s.click(form, button);
+    if (!s.click(form, button))
+        return {};
     return windowName(name) + u"."_s + writtenName(button) + u" clicked"_s;
 }
 
@@ -609,11 +611,11 @@ QString TestRandomSession::disagreement() const
         if (!form->isVisible())
             return windowName(name) + u" is open but not visible"_s;
         const auto& rows = form->layout().controls;
+        const QStringList texts = everyText(*form);
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (!holdsText(rows[row]))
                 continue;
-            const QString shown = rows[row].kind == ui::ControlKind::Label ? captionOf(*form, rows[row].control)
-                                                                           : textOf(*form, rows[row].control);
+            const QString& shown = texts[qsizetype(row)];
             if (shown != m.text(name, row))
                 return u"%1.%2 shows %3, expected %4"_s.arg(windowName(name), writtenName(rows[row].control),
                     shortened(shown), shortened(m.text(name, row)));
@@ -636,6 +638,8 @@ void TestRandomSession::randomEvents()
     std::deque<QString> recent;  // the last events, for the failure message
     for (int event = 1; event <= events; ++event) {
         recent.push_back(nextEvent());
+        if (QTest::currentTestFailed())
+            return;  // a name the window lacks, told where it was used
         if (recent.size() > 8)
             recent.pop_front();
         // What the event loop does after every event: deferred deletions.

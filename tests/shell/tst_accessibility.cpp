@@ -405,7 +405,7 @@ void tst_Accessibility::menuTellsItsDescription()
 void tst_Accessibility::aboutWindowTellsItsCredits()
 {
     Session s;
-    s.click(s.open(WindowId::Menu), "Command5");
+    CLICK(s, s.open(WindowId::Menu), "Command5");
     ui::Form* about = s.window(WindowId::About);
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -428,12 +428,13 @@ void tst_Accessibility::aboutWindowTellsItsCredits()
 void tst_Accessibility::resultLabelSpeaksItsNewCaption()
 {
     Session s;
-    s.click(s.open(WindowId::Menu), "Command1");
+    CLICK(s, s.open(WindowId::Menu), "Command1");
     ui::Form& rectangle = *s.window(WindowId::Rectangle);
-    s.type(rectangle, "Text4", QStringLiteral("5"));
-    s.type(rectangle, "Text5", QStringLiteral("3"));
-    s.click(rectangle, "Command2");
+    TYPE_INTO(s, rectangle, "Text4", QStringLiteral("5"));
+    TYPE_INTO(s, rectangle, "Text5", QStringLiteral("3"));
+    CLICK(s, rectangle, "Command2");
     auto* label = rectangle.findChild<QWidget*>(QStringLiteral("Label19"));
+    QVERIFY2(label, "no stand-in for Label19");
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
         QStringLiteral("مساحة المستطيل تساوي: 15"));
 }
@@ -473,7 +474,7 @@ void tst_Accessibility::clicksAreToldToTheReader()
     ui::Form& form = s.open(name);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
-        s.type(form, controlNamed(typed[i]), QString::fromUtf8(typed[i + 1]));
+        TYPE_INTO(s, form, controlNamed(typed[i]), QString::fromUtf8(typed[i + 1]));
     FIND_WIDGET(pressed, form, controlNamed(button));
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
@@ -516,7 +517,8 @@ void tst_Accessibility::lateReaderHearsTheActiveWindow()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     app::tellLateReader();
     const QString window = toldBeside(form.focusWidget());
-    QVERIFY2(window.startsWith(u"المستطيل. "_s + captionOf(form, "Label12").trimmed() + u". الشكل أعلاه يمثل مستطيل"_s),
+    FIND_CAPTION(definition, form, "Label12");
+    QVERIFY2(window.startsWith(u"المستطيل. "_s + definition.trimmed() + u". الشكل أعلاه يمثل مستطيل"_s),
         qPrintable(window));
 
     app::showFailureReport(&form, numeric::FaultKind::TypeMismatch);
@@ -564,20 +566,21 @@ void tst_Accessibility::decimalSignIsHeard()
     Session s(app::numberFormatOf(locale));
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    s.type(form, "Text7", u"6.5"_s);
-    s.type(form, "Text8", u"0"_s);
-    s.type(form, "Text4", u"2.5"_s);
-    s.type(form, "Text5", u"1"_s);
+    TYPE_INTO(s, form, "Text7", u"6.5"_s);
+    TYPE_INTO(s, form, "Text8", u"0"_s);
+    TYPE_INTO(s, form, "Text4", u"2.5"_s);
+    TYPE_INTO(s, form, "Text5", u"1"_s);
     FIND_WIDGET(perimeterOk, form, "Command4");
     perimeterOk->setFocus();
     QTest::keyClick(perimeterOk, Qt::Key_Space);
-    QCOMPARE(textOf(form, "Text6"), sum);
+    FIND_BOX(sumBox, form, "Text6");
+    QCOMPARE(sumBox->text(), sum);
     const QString told = toldBeside(perimeterOk);
     QVERIFY2(told.startsWith(u"المحيط: الطول زائد العرض يساوي 6.5،"_s), qPrintable(told));
-    s.click(form, "Command2");
-    QCOMPARE(captionOf(form, "Label19"), u"مساحة المستطيل تساوي: 2.5"_s);
+    CLICK(s, form, "Command2");
+    FIND_CAPTION(area, form, "Label19");
+    QCOMPARE(area, u"مساحة المستطيل تساوي: 2.5"_s);
 
-    FIND_BOX(sumBox, form, "Text6");
     const auto boxReads = [&] {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(sumBox);
         QAccessibleTextInterface* text = box->textInterface();
@@ -585,16 +588,16 @@ void tst_Accessibility::decimalSignIsHeard()
         const QString read = text->text(0, text->characterCount());
         return read == box->text(QAccessible::Value) ? read : u"value and text differ: "_s + read;
     };
-    const auto labelReads = [&] {
-        return QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(u"Label19"_s))->text(QAccessible::Name);
-    };
+    auto* areaLabel = form.findChild<QWidget*>(u"Label19"_s);
+    QVERIFY2(areaLabel, "no stand-in for Label19");
+    const auto labelReads = [&] { return QAccessible::queryAccessibleInterface(areaLabel)->text(QAccessible::Name); };
     QStringList heard{told, boxReads(), labelReads()};
     // Each form in the box and the label, whichever the locale.
     for (const QString& number : {u"6٫5"_s, u"6,5"_s, u"2.5"_s}) {
-        Session::preset(form, "Text6", number);
-        Session::preset(form, "Label19", u"مساحة المستطيل تساوي: "_s + number);
+        PRESET(form, "Text6", number);
+        PRESET(form, "Label19", u"مساحة المستطيل تساوي: "_s + number);
         heard << boxReads() << labelReads();
-        QCOMPARE(textOf(form, "Text6"), number);  // shown as written
+        QCOMPARE(sumBox->text(), number);  // shown as written
     }
     for (const QString& text : heard) {
         QString sounds = espeakSounds(text);
@@ -643,10 +646,10 @@ void tst_Accessibility::signedNumbersAreHeard()
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The side times one, and the side plus nothing.
-    s.type(form, "Text4", typed);
-    s.type(form, "Text5", u"1"_s);
-    s.type(form, "Text7", typed);
-    s.type(form, "Text8", u"0"_s);
+    TYPE_INTO(s, form, "Text4", typed);
+    TYPE_INTO(s, form, "Text5", u"1"_s);
+    TYPE_INTO(s, form, "Text7", typed);
+    TYPE_INTO(s, form, "Text8", u"0"_s);
     FIND_WIDGET(areaOk, form, "Command2");
     areaOk->setFocus();
     QTest::keyClick(areaOk, Qt::Key_Space);
@@ -654,9 +657,8 @@ void tst_Accessibility::signedNumbersAreHeard()
     perimeterOk->setFocus();
     QTest::keyClick(perimeterOk, Qt::Key_Space);
     QVERIFY(s.faults.empty());
-    QCOMPARE(textOf(form, "Text6"), typed);  // shown as written
-
     FIND_BOX(shown, form, "Text6");
+    QCOMPARE(shown->text(), typed);  // shown as written
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(shown);
     QAccessibleTextInterface* text = box->textInterface();
     const QString read = text->text(0, text->characterCount());
@@ -668,8 +670,10 @@ void tst_Accessibility::signedNumbersAreHeard()
     int start = -1, end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+    auto* areaLabel = form.findChild<QWidget*>(u"Label19"_s);
+    QVERIFY2(areaLabel, "no stand-in for Label19");
     const QStringList said{toldBeside(areaOk), toldBeside(perimeterOk), read,
-        QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(u"Label19"_s))->text(QAccessible::Name)};
+        QAccessible::queryAccessibleInterface(areaLabel)->text(QAccessible::Name)};
     for (const QString& words : said) {
         QString sounds = espeakSounds(words);
         sounds.remove(QRegularExpression(u"[',]"_s));
@@ -735,7 +739,7 @@ void tst_Accessibility::keysTellAgain()
     QTest::keyClick(window, Qt::Key_3);
     QTest::keyClick(window, Qt::Key_Return);
     const QString result = u"مساحة المستطيل تساوي: 15"_s;
-    FIND_WIDGET(width, form, "Text5");
+    FIND_BOX(width, form, "Text5");
     QCOMPARE(toldBeside(width), result);
     QTest::keyClick(window, Qt::Key_Tab);
     QWidget* elsewhere = QApplication::focusWidget();
@@ -745,15 +749,17 @@ void tst_Accessibility::keysTellAgain()
 
     QTest::keyClick(window, ui::kHearWindowAgain);
     const QString again = toldBeside(elsewhere).trimmed();
-    QVERIFY2(again.startsWith(u"المستطيل. "_s + captionOf(form, "Label12").trimmed() + u". الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف"_s),
+    FIND_CAPTION(definition, form, "Label12");
+    QVERIFY2(again.startsWith(u"المستطيل. "_s + definition.trimmed() + u". الشكل أعلاه يمثل مستطيل، رؤوسه: أَلِف"_s),
         qPrintable(again));
-    QVERIFY2(again.endsWith(u"هل تعلم؟؟ "_s + textOf(form, "Text11").simplified()), qPrintable(again));
-    QCOMPARE(textOf(form, "Text4"), u"5"_s);
-    QCOMPARE(textOf(form, "Text5"), u"3"_s);
+    FIND_TEXT(fact, form, "Text11");
+    QVERIFY2(again.endsWith(u"هل تعلم؟؟ "_s + fact.simplified()), qPrintable(again));
+    QCOMPARE(length->text(), u"5"_s);
+    QCOMPARE(width->text(), u"3"_s);
 
     // A fault, heard again from the report and from the window after it.
-    s.type(form, "Text8", u"abc"_s);
-    s.click(form, "Command4");
+    TYPE_INTO(s, form, "Text8", u"abc"_s);
+    CLICK(s, form, "Command4");
     auto* report = form.findChild<QMessageBox*>();
     QVERIFY(report);
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == report);
@@ -772,7 +778,7 @@ void tst_Accessibility::valueReachedByTabIsHeardOnce()
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    s.type(form, "Text5", u"14"_s);
+    TYPE_INTO(s, form, "Text5", u"14"_s);
     QWindow* window = form.windowHandle();
     FIND_BOX(length, form, "Text4");
     FIND_BOX(width, form, "Text5");

@@ -379,9 +379,11 @@ void tst_Contrast::windowsTakeTheTheme()
     QVERIFY(form);
     const auto& rows = form->layout().controls;
     // Every box holds a number, as a pupil's typing leaves it.
-    for (const ui::ControlRow& row : rows)
-        if (row.kind == ControlKind::TextBox && shows(form->widget(row.control)) && textOf(*form, row.control).trimmed().isEmpty())
-            Session::preset(*form, row.control, u"8"_s);
+    const QStringList opened = everyText(*form);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == ControlKind::TextBox && shows(form->widget(rows[i].control))
+            && opened[qsizetype(i)].trimmed().isEmpty())
+            PRESET(*form, rows[i].control, u"8"_s);
     if (QWidget* focus = form->focusWidget())
         focus->clearFocus();
     const QImage with = render(*form);
@@ -394,12 +396,12 @@ void tst_Contrast::windowsTakeTheTheme()
         const ui::ControlRow& row = rows[i];
         const QString what = writtenName(row.control);
         QWidget* widget = form->widget(row.control);
-        if (row.kind == ControlKind::Label && !captionOf(*form, row.control).trimmed().isEmpty()) {
+        if (row.kind == ControlKind::Label && !form->currentCaption(int(i)).trimmed().isEmpty()) {
             texts.emplace_back(shownOf(*form, i), what);
-            Session::preset(*form, row.control, {});
+            PRESET(*form, row.control, {});
         } else if (row.kind == ControlKind::TextBox && shows(widget)) {
             texts.emplace_back(widget->geometry(), what);
-            Session::preset(*form, row.control, {});
+            PRESET(*form, row.control, {});
         } else if (row.kind == ControlKind::CommandButton) {
             texts.emplace_back(widget->geometry(), what);
             static_cast<QAbstractButton*>(widget)->setText({});
@@ -488,7 +490,7 @@ void tst_Contrast::usualColoursAreTheLayouts()
     const auto& rows = form->layout().controls;
     for (const ui::ControlRow& row : rows)
         if (row.kind == ControlKind::Label)
-            Session::preset(*form, row.control, {});
+            PRESET(*form, row.control, {});
     if (QWidget* focus = form->focusWidget())
         focus->clearFocus();
     const QImage image = render(*form);

@@ -218,7 +218,7 @@ void tst_Interaction::boxReachedByKey()
     FIND_BOX(edit, form, controlNamed(box));
     FIND_WIDGET(back, form, "Command1");
     if (!before.isNull())
-        Session::preset(form, controlNamed(box), before);
+        PRESET(form, controlNamed(box), before);
     edit->setCursorPosition(int(edit->text().size()));
     back->setFocus();
     edit->setFocus(reason);
@@ -239,7 +239,7 @@ void tst_Interaction::boxAttributesRunOverTheWholeText()
 {
     Session s;
     ui::Form& form = s.open(WindowId::Rectangle);
-    Session::preset(form, "Text9", u"14"_s);
+    PRESET(form, "Text9", u"14"_s);
     FIND_BOX(perimeter, form, "Text9");
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(perimeter)->textInterface();
     QVERIFY(text);

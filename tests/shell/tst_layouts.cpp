@@ -119,7 +119,8 @@ void tst_Layouts::builtWindowMatchesRows()
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), stored);
         } else if (row.kind == ControlKind::Label) {
-            QCOMPARE(captionOf(form, row.control), stored);
+            FIND_CAPTION(caption, form, row.control);
+            QCOMPARE(caption, stored);
         }
     }
     QCOMPARE(form.focusWidget(), first);

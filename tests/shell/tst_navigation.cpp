@@ -105,12 +105,12 @@ void tst_Navigation::backButtonShowsNewMenu()
     QPointer<ui::Form> old(&oldMenu);
     FIND_WIDGET(about, oldMenu, "Command5");
     about->setFocus();  // focus elsewhere must not carry over
-    s.click(oldMenu, controlNamed(button));
+    CLICK(s, oldMenu, controlNamed(button));
     Session::settle();
     QVERIFY(old.isNull());
     ui::Form* window = s.window(name);
     QVERIFY(window);
-    s.click(*window, "Command1");
+    CLICK(s, *window, "Command1");
     QVERIFY(!s.ended);
     QCOMPARE(openWindows(s), QStringLiteral("1....."));
     ui::Form* menu = s.window(WindowId::Menu);
@@ -123,10 +123,10 @@ void tst_Navigation::aboutTwiceGivesOneWindow()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    s.click(menu, "Command5");
+    CLICK(s, menu, "Command5");
     ui::Form* about = s.window(WindowId::About);
     QVERIFY(about);
-    s.click(menu, "Command5");
+    CLICK(s, menu, "Command5");
     QCOMPARE(s.window(WindowId::About), about);
     QCOMPARE(openWindows(s), QStringLiteral("1....6"));
     // The about window opens at its stored client size, 298 x 199 pixels at 96 dpi.
@@ -136,10 +136,10 @@ void tst_Navigation::aboutTwiceGivesOneWindow()
 void tst_Navigation::aboutSurvivesMenuFigureMenu()
 {
     Session s;
-    s.click(s.open(WindowId::Menu), "Command5");
+    CLICK(s, s.open(WindowId::Menu), "Command5");
     ui::Form* about = s.window(WindowId::About);
-    s.click(*s.window(WindowId::Menu), "Command2");
-    s.click(*s.window(WindowId::Square), "Command1");
+    CLICK(s, *s.window(WindowId::Menu), "Command2");
+    CLICK(s, *s.window(WindowId::Square), "Command1");
     QCOMPARE(openWindows(s), QStringLiteral("1....6"));
     QCOMPARE(s.window(WindowId::About), about);
     QVERIFY(!s.ended);
@@ -149,7 +149,7 @@ void tst_Navigation::closingMenuWithAboutOpenKeepsProgram()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    s.click(menu, "Command5");
+    CLICK(s, menu, "Command5");
     s.closeFromTitleBar(menu);
     QCOMPARE(openWindows(s), QStringLiteral(".....6"));
     QVERIFY(!s.ended);
@@ -161,7 +161,7 @@ void tst_Navigation::closingMenuWithAboutOpenKeepsProgram()
 void tst_Navigation::closingFigureWindowEndsProgram()
 {
     Session s;
-    s.click(s.open(WindowId::Menu), "Command1");
+    CLICK(s, s.open(WindowId::Menu), "Command1");
     s.closeFromTitleBar(*s.window(WindowId::Rectangle));
     QVERIFY(s.ended);
 }
@@ -170,8 +170,8 @@ void tst_Navigation::exitClosesEverything()
 {
     Session s;
     ui::Form& menu = s.open(WindowId::Menu);
-    s.click(menu, "Command5");
-    s.click(*s.window(WindowId::Menu), "Command6");
+    CLICK(s, menu, "Command5");
+    CLICK(s, *s.window(WindowId::Menu), "Command6");
     QVERIFY(s.ended);
     QCOMPARE(openWindows(s), QStringLiteral("......"));
     QVERIFY(s.faults.empty());
@@ -181,7 +181,7 @@ void tst_Navigation::unloadedWindowIsDestroyed()
 {
     Session s;
     QPointer<ui::Form> menu(&s.open(WindowId::Menu));
-    s.click(*menu, "Command1");
+    CLICK(s, *menu, "Command1");
     QVERIFY(menu && !menu->isVisible());  // still alive while its click finishes
     Session::settle();
     QVERIFY(menu.isNull());

@@ -158,10 +158,12 @@ void tst_Typing::decimalsAsTheLocaleWritesThem()
     typeAll(form, typed);
     if (QTest::currentTestFailed())
         return;
-    s.click(form, controlNamed(button));
+    CLICK(s, form, controlNamed(button));
     QCOMPARE(faultNames(s.faults), QStringList());
-    for (qsizetype i = 0; i + 1 < shown.size(); i += 2)
-        QCOMPARE(::shown(form, controlNamed(shown[i])), QString::fromUtf8(shown[i + 1]));
+    for (qsizetype i = 0; i + 1 < shown.size(); i += 2) {
+        FIND_SHOWN(text, form, controlNamed(shown[i]));
+        QCOMPARE(text, QString::fromUtf8(shown[i + 1]));
+    }
 }
 
 void tst_Typing::enterRunsItsCalculator_data()
@@ -240,8 +242,10 @@ void tst_Typing::enterRunsItsCalculator()
     QCOMPARE(QApplication::focusWidget(), edit);
     QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
-    for (qsizetype i = 0; i + 1 < shown.size(); i += 2)
-        QCOMPARE(::shown(form, controlNamed(shown[i])), QString::fromUtf8(shown[i + 1]));
+    for (qsizetype i = 0; i + 1 < shown.size(); i += 2) {
+        FIND_SHOWN(text, form, controlNamed(shown[i]));
+        QCOMPARE(text, QString::fromUtf8(shown[i + 1]));
+    }
     QCOMPARE(faultNames(s.faults), QStringList());
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(toldBeside(edit), toldByOk);

@@ -111,7 +111,7 @@ void tst_WindowsDesktop::rowsShowWhatTheyHoldOnTodaysTheme()
     FIND_ROW(at, *form, name);
     const ui::ControlRow& row = form->layout().controls[std::size_t(at)];
     if (row.kind == ui::ControlKind::TextBox) {
-        Session::preset(*form, name, u"8"_s);
+        PRESET(*form, name, u"8"_s);
         FIND_WIDGET(box, *form, name);
         QVERIFY(box->focusPolicy() != Qt::NoFocus);
     }

@@ -91,16 +91,6 @@ bool showsAll(const QLabel& label)
         && label.parentWidget()->rect().contains(label.geometry());
 }
 
-// What every box and label of a window says.
-QStringList textsOf(const ui::Form& form)
-{
-    QStringList texts;
-    const auto& rows = form.layout().controls;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        texts << (rows[i].kind == ControlKind::TextBox ? textOf(form, rows[i].control) : form.currentCaption(int(i)));
-    return texts;
-}
-
 }  // namespace
 
 class tst_Zoom : public QObject {
@@ -314,7 +304,7 @@ void tst_Zoom::calculationSaysTheSame()
             FIND_BUTTON(button, form, ui::ControlName::parse(ok));
             button->click();
         }
-        texts[zoom / 200] = textsOf(form);
+        texts[zoom / 200] = everyText(form);
     }
     QCOMPARE(texts[1], texts[0]);
 }

@@ -266,7 +266,7 @@ void tst_ZoomRoom::zoomedRectangleScrollsAndKeepsItsTitle()
     for (int step = 0; step < 4; ++step)
         QTest::keyClick(menu, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(ui::zoomPercent(), 200);
-    s.click(*menu, ui::ControlName::parse("Command1"));
+    CLICK(s, *menu, ui::ControlName::parse("Command1"));
     Session::settle();
     ui::Form* rectangle = s.window(WindowId::Rectangle);
     QVERIFY(rectangle);
@@ -706,7 +706,7 @@ void tst_ZoomRoom::aboutStaysOnItsScreen()
     QVERIFY(menu);
     if (openedZoomed)
         ui::setZoomPercent(zoom);
-    s.click(*menu, ui::ControlName::parse("Command5"));
+    CLICK(s, *menu, ui::ControlName::parse("Command5"));
     ui::Form* about = s.window(WindowId::About);
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));

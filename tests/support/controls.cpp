@@ -86,12 +86,6 @@ void fail(const QString& message, CallSite site)
     QTest::qFail(qPrintable(message), site.file, site.line);
 }
 
-// What a lookup that failed gives for a text: nothing a window shows.
-QString missing(const ui::Form& form, ui::ControlName control, Wanted wanted)
-{
-    return u"<%1 is not %2 of the %3 window>"_s.arg(writtenName(control), wantedName(wanted), windowName(form.id()));
-}
-
 }  // namespace
 
 int support_detail::checkedRow(const ui::Form& form, ui::ControlName control, Wanted wanted, CallSite site)
@@ -116,27 +110,16 @@ QWidget* support_detail::checkedWidget(const ui::Form& form, ui::ControlName con
     return checkedRow(form, control, wanted, site) < 0 ? nullptr : form.widget(control);
 }
 
-QString textOf(const ui::Form& form, ui::ControlName box, CallSite site)
+bool support_detail::readText(const ui::Form& form, ui::ControlName control, Wanted wanted, QString& text, CallSite site)
 {
-    if (support_detail::checkedRow(form, box, Wanted::TextBox, site) < 0)
-        return missing(form, box, Wanted::TextBox);
-    return static_cast<const QLineEdit*>(form.widget(box))->text();
-}
-
-QString captionOf(const ui::Form& form, ui::ControlName label, CallSite site)
-{
-    const int row = support_detail::checkedRow(form, label, Wanted::Label, site);
-    return row < 0 ? missing(form, label, Wanted::Label) : form.currentCaption(row);
-}
-
-QString shown(const ui::Form& form, ui::ControlName control, CallSite site)
-{
-    const int row = support_detail::checkedRow(form, control, Wanted::TextBoxOrLabel, site);
+    const int row = checkedRow(form, control, wanted, site);
     if (row < 0)
-        return missing(form, control, Wanted::TextBoxOrLabel);
+        return false;
     if (form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label)
-        return form.currentCaption(row);
-    return static_cast<const QLineEdit*>(form.widget(control))->text();
+        text = form.currentCaption(row);
+    else
+        text = static_cast<const QLineEdit*>(form.widget(control))->text();
+    return true;
 }
 
 QStringList everyText(const ui::Form& form)

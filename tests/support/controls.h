@@ -39,12 +39,12 @@ struct CallSite {
 // control of another kind than the lookup is for, fails the running test,
 // with the name and the window in the message, in every build.
 //
-// The lookups of a row or a widget are statements that declare a variable,
-// as QFETCH does, and a failed one returns from the function at once, as a
-// failed QVERIFY does: nothing after it runs on a control that is not there,
-// and the test program goes on to its next test. They are for test functions
-// and for helpers that return nothing, whose callers go on only while
-// QTest::currentTestFailed() is false.
+// The lookups are statements that declare a variable, as QFETCH does, and a
+// failed one returns from the function at once, as a failed QVERIFY does:
+// nothing after it runs on a control that is not there, and the test program
+// goes on to its next test. They are for test functions and for helpers that
+// return nothing, whose callers go on only while QTest::currentTestFailed()
+// is false.
 //
 //   FIND_ROW(row, form, "Label19");         // int: its row in form.layout().controls
 //   FIND_WIDGET(widget, form, "Text4");     // QWidget*: a text box or a button
@@ -70,18 +70,18 @@ struct CallSite {
     if (!variable)                                                                                           \
     return
 
-// The text lookups fail the running test the same way and then give what can
-// pass no check, a text no control shows, so that a typo can never pass for
-// a box or a label left empty: the check that reads it fails too and ends the
-// test function.
-
-// A text box's text.
-QString textOf(const ui::Form& form, ui::ControlName box, CallSite site = {});
-// A label's caption.
-QString captionOf(const ui::Form& form, ui::ControlName label, CallSite site = {});
-// What a control shows now: a box's text or a label's caption, whichever the
-// window's table says it is.
-QString shown(const ui::Form& form, ui::ControlName control, CallSite site = {});
+// What a box or label shows, a QString:
+//
+//   FIND_TEXT(text, form, "Text4");          // a text box's text
+//   FIND_CAPTION(caption, form, "Label19");  // a label's caption
+//   FIND_SHOWN(text, form, "Label19");       // whichever of the two the window's table says it is
+#define FIND_TEXT(variable, form, control) SUPPORT_READ(variable, form, control, TextBox)
+#define FIND_CAPTION(variable, form, control) SUPPORT_READ(variable, form, control, Label)
+#define FIND_SHOWN(variable, form, control) SUPPORT_READ(variable, form, control, TextBoxOrLabel)
+#define SUPPORT_READ(variable, form, control, wanted)                                                             \
+    QString variable;                                                                                             \
+    if (!support_detail::readText(form, control, support_detail::Wanted::wanted, variable, {__FILE__, __LINE__})) \
+    return
 
 // Every control's content in stored order, a box's text or else the caption
 // as it stands: to see what a click left alone.
@@ -102,5 +102,8 @@ enum class Wanted { Any,
 int checkedRow(const ui::Form& form, ui::ControlName control, Wanted wanted, CallSite site);
 // The control's widget if checkedRow finds it; otherwise nullptr.
 QWidget* checkedWidget(const ui::Form& form, ui::ControlName control, Wanted wanted, CallSite site);
+// Puts into `text` what the control shows if checkedRow finds it; otherwise
+// false.
+[[nodiscard]] bool readText(const ui::Form& form, ui::ControlName control, Wanted wanted, QString& text, CallSite site);
 
 }  // namespace support_detail

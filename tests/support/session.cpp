@@ -78,40 +78,44 @@ ui::Form& Session::open(ui::WindowId name)
     return *form;
 }
 
-void Session::click(ui::Form& form, ui::ControlName button, CallSite site)
+bool Session::click(ui::Form& form, ui::ControlName button, CallSite site)
 {
-    if (support_detail::checkedRow(form, button, support_detail::Wanted::Widget, site) >= 0)
-        QTest::mouseClick(form.widget(button), Qt::LeftButton);
+    if (support_detail::checkedRow(form, button, support_detail::Wanted::Widget, site) < 0)
+        return false;
+    QTest::mouseClick(form.widget(button), Qt::LeftButton);
+    return true;
 }
 
-void Session::type(ui::Form& form, ui::ControlName box, const QString& text, CallSite site)
+bool Session::type(ui::Form& form, ui::ControlName box, const QString& text, CallSite site)
 {
     if (support_detail::checkedRow(form, box, support_detail::Wanted::TextBox, site) < 0)
-        return;
+        return false;
     auto* edit = static_cast<QLineEdit*>(form.widget(box));
     // insert() would bypass read-only; tests of read-only boxes send real keys instead.
     if (edit->isReadOnly()) {
         QTest::qFail(qPrintable(u"%1 in the %2 window is read-only: type into it with keys"_s.arg(writtenName(box),
                          windowName(form.id()))),
             site.file, site.line);
-        return;
+        return false;
     }
     edit->selectAll();
     if (text.isEmpty())
         edit->del();
     else
         edit->insert(text);
+    return true;
 }
 
-void Session::preset(ui::Form& form, ui::ControlName control, const QString& text, CallSite site)
+bool Session::preset(ui::Form& form, ui::ControlName control, const QString& text, CallSite site)
 {
     const int row = support_detail::checkedRow(form, control, support_detail::Wanted::TextBoxOrLabel, site);
     if (row < 0)
-        return;
+        return false;
     if (form.layout().controls[std::size_t(row)].kind == ui::ControlKind::Label)
         form.setCaption(ui::LabelControl{{control, row}}, text);
     else
         form.setText(ui::BoxControl{{control, row}}, text);
+    return true;
 }
 
 void Session::closeFromTitleBar(ui::Form& form)
@@ -123,12 +127,6 @@ void Session::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text, CallSite site)
-{
-    if (!text.isNull())
-        s.type(form, box, text, site);
 }
 
 QStringList faultNames(const std::vector<numeric::FaultKind>& faults)

@@ -40,25 +40,48 @@ public:
     ui::Form& open(ui::WindowId name);
 
     // The controls below are named as tests write them; a name the window
-    // does not have fails the running test, as the lookups of controls.h do.
+    // does not have fails the running test, as the lookups of controls.h do,
+    // and the call gives false. CLICK, TYPE_INTO and PRESET below then end
+    // the calling function.
 
     // Presses a button with the mouse, as a user would.
-    void click(ui::Form& form, ui::ControlName button, CallSite site = {});
+    [[nodiscard]] bool click(ui::Form& form, ui::ControlName button, CallSite site = {});
     // Replaces a box's text as if the user had typed it.
-    void type(ui::Form& form, ui::ControlName box, const QString& text, CallSite site = {});
+    [[nodiscard]] bool type(ui::Form& form, ui::ControlName box, const QString& text, CallSite site = {});
     // Puts into a label or box what a handler would have left there earlier.
-    static void preset(ui::Form& form, ui::ControlName control, const QString& text, CallSite site = {});
+    [[nodiscard]] static bool preset(ui::Form& form, ui::ControlName control, const QString& text, CallSite site = {});
     // Closes a window from its title bar.
     void closeFromTitleBar(ui::Form& form);
     // Delivers deferred deletions so that unloaded windows are really gone.
     static void settle();
 };
 
+// What a test does to a control it names, as statements that return from
+// the calling function where the name is wrong, as FIND_ROW does:
+//
+//   CLICK(s, form, "Command2");
+//   TYPE_INTO(s, form, "Text4", u"5"_s);
+//   PRESET(form, "Label19", u"مساحة المستطيل تساوي: 15"_s);
+#define CLICK(session, form, button)                              \
+    do {                                                          \
+        if (!(session).click(form, button, {__FILE__, __LINE__})) \
+            return;                                               \
+    } while (false)
+#define TYPE_INTO(session, form, box, text)                         \
+    do {                                                            \
+        if (!(session).type(form, box, text, {__FILE__, __LINE__})) \
+            return;                                                 \
+    } while (false)
+#define PRESET(form, control, text)                                      \
+    do {                                                                 \
+        if (!Session::preset(form, control, text, {__FILE__, __LINE__})) \
+            return;                                                      \
+    } while (false)
+
 // In data rows a null QString stands for a box the user never touches, so it
 // keeps what the window opened with; an empty one that is not null (u""_s) is
 // the user emptying the box.
 inline const QString kUntouched;
-void typeUnlessUntouched(Session& s, ui::Form& form, ui::ControlName box, const QString& text, CallSite site = {});
 
 // Faults as words, "type mismatch" or "overflow", in the order reported, so
 // that a comparison that fails says which fault came or did not.

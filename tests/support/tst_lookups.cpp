@@ -2,9 +2,9 @@
 // A control name a window does not have fails the test that wrote it, with
 // the name in the message and the test's own line as the place, in every
 // build: the lookups of the test support check every name, so that a typo can
-// never pass for a box or a label that is empty. A lookup of a row or a
-// widget also ends the test function there, and the program goes on to its
-// next test.
+// never pass for a box or a label that is empty. The lookup ends the test
+// function there, with that one failure, and the program goes on to its next
+// test.
 //
 // A failure inside this test would fail it too, so each misspelt name is a
 // case of its own (MisspeltNames below), run in a child process of this same
@@ -40,11 +40,23 @@ private slots:
     }
     void cleanup() { m_session.reset(); }
 
-    void text() { QCOMPARE(textOf(*m_form, "Txet4"), QString()); }
-    void caption() { QCOMPARE(captionOf(*m_form, "Lable19"), QString()); }
-    void shownText() { QCOMPARE(shown(*m_form, "Text44"), QString()); }
-    // A lookup of a row or a widget ends the case: what follows it would
-    // crash the program on a widget that is not there, or fail again.
+    void text()
+    {
+        FIND_TEXT(text, *m_form, "Txet4");
+        wentOn();
+    }
+    void caption()
+    {
+        FIND_CAPTION(caption, *m_form, "Lable19");
+        wentOn();
+    }
+    void shownText()
+    {
+        FIND_SHOWN(text, *m_form, "Text44");
+        wentOn();
+    }
+    // What follows a lookup would crash the program on a widget that is not
+    // there, or fail again.
     void widget()
     {
         FIND_WIDGET(widget, *m_form, "Text01");
@@ -71,21 +83,25 @@ private slots:
     }
     void click()
     {
-        m_session->click(*m_form, "Comand2");
-        QCOMPARE(faultNames(m_session->faults), QStringList());
+        CLICK(*m_session, *m_form, "Comand2");
+        wentOn();
     }
     void type()
     {
-        m_session->type(*m_form, "Txet4", u"5"_s);
-        QCOMPARE(faultNames(m_session->faults), QStringList());
+        TYPE_INTO(*m_session, *m_form, "Txet4", u"5"_s);
+        wentOn();
     }
     void preset()
     {
-        Session::preset(*m_form, "Label199", u"5"_s);
-        QCOMPARE(faultNames(m_session->faults), QStringList());
+        PRESET(*m_form, "Label199", u"5"_s);
+        wentOn();
     }
     // A name of the window, but of another kind than the lookup is for.
-    void labelReadAsBox() { QCOMPARE(textOf(*m_form, "Label19"), QString()); }
+    void labelReadAsBox()
+    {
+        FIND_TEXT(text, *m_form, "Label19");
+        wentOn();
+    }
     void labelAsWidget()
     {
         FIND_WIDGET(widget, *m_form, "Label19");
@@ -98,11 +114,15 @@ private slots:
         button->click();
         wentOn();
     }
-    void boxReadAsLabel() { QCOMPARE(captionOf(*m_form, "Text4"), QString()); }
+    void boxReadAsLabel()
+    {
+        FIND_CAPTION(caption, *m_form, "Text4");
+        wentOn();
+    }
     void resultBoxTyped()
     {
-        m_session->type(*m_form, "Text9", u"5"_s);
-        QCOMPARE(textOf(*m_form, "Text9"), QString());
+        TYPE_INTO(*m_session, *m_form, "Text9", u"5"_s);
+        wentOn();
     }
 
 private:
@@ -183,7 +203,7 @@ void tst_Lookups::misspeltNameFails()
 }
 
 // No case passed, whether its row above was written or not, and none went
-// on past the lookup that failed it.
+// on past the lookup that failed it: each failed once.
 void tst_Lookups::everyCaseFails()
 {
     QVERIFY2(!m_output.contains(u"went on past the failed lookup"_s), qPrintable(m_output));
@@ -199,6 +219,7 @@ void tst_Lookups::everyCaseFails()
     QVERIFY2(totals.hasMatch(), qPrintable(m_output));
     QCOMPARE(totals.captured(1).toInt(), cases);
     QCOMPARE(m_exitCode, cases);
+    QCOMPARE(m_output.count(u"FAIL!  : MisspeltNames::"_s), cases);
 }
 
 int main(int argc, char** argv)

@@ -76,48 +76,50 @@ void check(Formula formula)
     QVERIFY2(found, qPrintable(u"the %1 window has no calculator of this rule"_s.arg(windowName(window))));
     const Calculator& calculator = *found;
     const ui::ControlName ok = controlNamed(calculator.ok);
-    std::vector<ui::ControlName> inputBoxes, resultBoxes;
+    std::vector<ui::ControlName> inputBoxes;
     for (const QByteArray& box : calculator.inputs)
         inputBoxes.push_back(controlNamed(box));
-    for (const QByteArray& box : calculator.results)
-        resultBoxes.push_back(controlNamed(box));
-    const auto written = [&](const ui::Form& form) {
-        QStringList texts;
-        for (const ui::ControlName result : resultBoxes)
-            texts << shown(form, result);
-        return texts;
-    };
 
     Session s(format);
     ui::Form& form = s.open(window);
-    for (const ui::ControlName result : resultBoxes)
-        Session::preset(form, result, kEarlier);
+    std::vector<int> resultRows;
+    for (const QByteArray& box : calculator.results) {
+        FIND_ROW(at, form, controlNamed(box));
+        resultRows.push_back(at);
+        PRESET(form, controlNamed(box), kEarlier);
+    }
+    const auto written = [&] {
+        const QStringList texts = everyText(form);
+        QStringList shown;
+        for (const int at : resultRows)
+            shown << texts[at];
+        return shown;
+    };
     // What the factor boxes hold never enters the computation.
     for (const QByteArray& factor : calculator.factors)
-        Session::preset(form, controlNamed(factor), u"7"_s);
+        PRESET(form, controlNamed(factor), u"7"_s);
     for (std::size_t i = 0; i < inputBoxes.size(); ++i)
-        typeUnlessUntouched(s, form, inputBoxes[i], inputs[qsizetype(i)]);
+        if (!inputs[qsizetype(i)].isNull())
+            TYPE_INTO(s, form, inputBoxes[i], inputs[qsizetype(i)]);
     const QStringList before = everyText(form);
-    s.click(form, ok);
+    CLICK(s, form, ok);
 
     QCOMPARE(faultNames(s.faults), faults);
     QCOMPARE(s.window(window), &form);  // a fault is reported; the window stays
-    QCOMPARE(written(form), results);
+    QCOMPARE(written(), results);
 
     // The click writes its results and nothing else: what was typed stays.
     QStringList after = everyText(form);
-    for (const ui::ControlName result : resultBoxes) {
-        FIND_ROW(at, form, result);
+    for (const int at : resultRows)
         after[at] = before[at];
-    }
     QCOMPARE(after, before);
 
     // The results stay while the inputs change, and after a fault the window goes on working.
     for (const ui::ControlName input : inputBoxes)
-        s.type(form, input, u"2"_s);
-    QCOMPARE(written(form), results);
-    s.click(form, ok);
-    QCOMPARE(written(form), fromTwos(calculator));
+        TYPE_INTO(s, form, input, u"2"_s);
+    QCOMPARE(written(), results);
+    CLICK(s, form, ok);
+    QCOMPARE(written(), fromTwos(calculator));
     QCOMPARE(faultNames(s.faults), faults);
 }
 

@@ -133,17 +133,19 @@ const Calculator& calculatorAt(WindowId window, int index)
     return index == 0 ? figure.area : figure.perimeter;
 }
 
+// Both stop at a name the window lacks, with the test failed; their callers
+// go on only while it is not.
 void clickEveryOk(Session& s, ui::Form& form)
 {
     const FigureWindow& figure = figureWindow(form.id());
     for (const Calculator* calculator : {&figure.area, &figure.perimeter})
-        s.click(form, controlNamed(calculator->ok));
+        CLICK(s, form, controlNamed(calculator->ok));
 }
 
 void typeEveryNumber(Session& s, ui::Form& form)
 {
     for (const auto& [box, text] : wiringOf(form.id()).typed)
-        s.type(form, controlNamed(box), text);
+        TYPE_INTO(s, form, controlNamed(box), text);
 }
 
 // A row per figure window and per calculator, for the tests of OK and clear.
@@ -256,7 +258,8 @@ void tst_FigureWindows::newWindow()
 
     Session s;
     ui::Form& form = s.open(window);
-    QCOMPARE(shown(form, controlNamed(control)), text);
+    FIND_SHOWN(shows, form, controlNamed(control));
+    QCOMPARE(shows, text);
 }
 
 void tst_FigureWindows::title_data()
@@ -328,7 +331,7 @@ void tst_FigureWindows::openedFromTheMenu()
 
     FocusMovesSeen seen;
     Session s;
-    s.click(s.open(WindowId::Menu), controlNamed(figureWindow(window).menuButton));
+    CLICK(s, s.open(WindowId::Menu), controlNamed(figureWindow(window).menuButton));
     Session::settle();
     ui::Form* form = s.window(window);
     QVERIFY(form);
@@ -359,14 +362,18 @@ void tst_FigureWindows::buttons()
     Session s;
     ui::Form& form = s.open(window);
     typeEveryNumber(s, form);
+    if (QTest::currentTestFailed())
+        return;
     FIND_BUTTON(button, form, controlNamed(calculator.ok));
     const QStringList before = everyText(form);
-    s.click(form, controlNamed(calculator.ok));
+    CLICK(s, form, controlNamed(calculator.ok));
 
     QCOMPARE(faultNames(s.faults), QStringList());
     QStringList showing;
-    for (const QByteArray& result : calculator.results)
-        showing << shown(form, controlNamed(result));
+    for (const QByteArray& result : calculator.results) {
+        FIND_SHOWN(text, form, controlNamed(result));
+        showing << text;
+    }
     QCOMPARE(showing, row.shows);
     QStringList expected = before;
     for (qsizetype i = 0; i < row.shows.size(); ++i) {
@@ -394,10 +401,13 @@ void tst_FigureWindows::clearing()
     ui::Form& form = s.open(window);
     typeEveryNumber(s, form);
     clickEveryOk(s, form);
+    if (QTest::currentTestFailed())
+        return;
     FIND_BUTTON(clear, form, controlNamed(calculator.clear));
     std::vector<int> rows;
     for (const QByteArray& control : emptied) {
-        QVERIFY2(!shown(form, controlNamed(control)).isEmpty(), control.constData());
+        FIND_SHOWN(text, form, controlNamed(control));
+        QVERIFY2(!text.isEmpty(), control.constData());
         FIND_ROW(at, form, controlNamed(control));
         rows.push_back(at);
     }
@@ -411,13 +421,14 @@ void tst_FigureWindows::clearing()
             continue;
         FIND_BOX(box, form, controlNamed(emptied[i]));
         QObject::connect(box, &QLineEdit::textChanged, box, [&, i] {
+            const QStringList texts = everyText(form);
             for (qsizetype j = 0; j < emptied.size(); ++j)
-                if ((j <= i) != shown(form, controlNamed(emptied[j])).isEmpty())
+                if ((j <= i) != texts[rows[std::size_t(j)]].isEmpty())
                     problems << u"%1 while emptying %2"_s.arg(QString::fromLatin1(emptied[j]),
                         QString::fromLatin1(emptied[i]));
         });
     }
-    s.click(form, controlNamed(calculator.clear));
+    CLICK(s, form, controlNamed(calculator.clear));
 
     QCOMPARE(problems, QStringList());
     QCOMPARE(faultNames(s.faults), QStringList());
@@ -472,7 +483,7 @@ void tst_FigureWindows::backToMenuForgetsEverything()
     const ui::ControlName menuButton = controlNamed(figureWindow(window).menuButton);
 
     Session s;
-    s.click(s.open(WindowId::Menu), menuButton);
+    CLICK(s, s.open(WindowId::Menu), menuButton);
     Session::settle();
     QVERIFY(!s.window(WindowId::Menu));
     ui::Form* form = s.window(window);
@@ -480,9 +491,11 @@ void tst_FigureWindows::backToMenuForgetsEverything()
     const QStringList fresh = everyText(*form);
     typeEveryNumber(s, *form);
     clickEveryOk(s, *form);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(everyText(*form) != fresh);
 
-    s.click(*form, "Command1");
+    CLICK(s, *form, "Command1");
     Session::settle();
     QVERIFY(!s.window(window));
     ui::Form* menu = s.window(WindowId::Menu);
@@ -491,7 +504,7 @@ void tst_FigureWindows::backToMenuForgetsEverything()
     QCOMPARE(menu->focusWidget(), first);
     QVERIFY(!s.ended);
 
-    s.click(*menu, menuButton);
+    CLICK(s, *menu, menuButton);
     Session::settle();
     QVERIFY(!s.window(WindowId::Menu));
     form = s.window(window);
