@@ -14,9 +14,8 @@ add_link_options(-static -Wl,--gc-sections)
 # only, there as here). Their licences travel in
 # the Windows package (packaging/windows/). The KACST faces that no Debian
 # package has any more come from the tree, as on Linux (src/ui/CMakeLists.txt).
-# Liberation 2 is under liberation2/ on Debian 12, liberation/ on Debian 13;
-# the build machine's folders, which the cross build's search would otherwise
-# look for inside the mingw-w64 root.
+# Liberation 2 is under liberation2/ on Debian 12, liberation/ on Debian 13:
+# Debian's own folders, not the Windows root the cross build looks in.
 find_path(zelvani_liberation LiberationSans-Regular.ttf
     PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)

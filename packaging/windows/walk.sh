@@ -3,6 +3,8 @@
 # The real zelvani.exe under Wine, driven by keyboard as a pupil drives it:
 # the menu opens maximized, every window opens from it, the rectangle
 # computes from typed keys, and a screenshot of each window lands in OUTDIR.
+# Then the menu and the rectangle under Windows' High Contrast Black, whose
+# every text and edge must stand out on the screenshots.
 # Runs on the X display in DISPLAY, managed by a window manager, in the Wine
 # prefix of packaging/windows/test.sh, which sets them up.
 #
@@ -98,3 +100,60 @@ shot rectangle
 echo "walk: the rectangle window opened, and its area of 3 x 4 was typed (see rectangle.png)"
 keys alt+F4
 ended
+
+# A pupil with low vision, under Windows' High Contrast Black: its system
+# colours in the prefix, by the registry's names for them (Hilight, not
+# Highlight), where each program started later reads them. Wine
+# reports Windows' high-contrast flag off whatever is set (SPI_GETHIGHCONTRAST
+# never has HCF_HIGHCONTRASTON; SPI_SETHIGHCONTRAST fails), so what the
+# program follows here is the theme's dark window colour, as on Linux. The
+# menu and the rectangle are read where their layouts put the controls: every
+# text and every edge must stand out (contrast.py).
+colours='HKCU\Control Panel\Colors'
+usual_colours=$ZELVANI_WINE_SESSION/colours.reg
+wine reg export "$colours" "$(winepath -w "$usual_colours" 2>/dev/null)" /y >/dev/null 2>&1 ||
+    fail "could not keep the usual colours"
+for colour in "Window:0 0 0" "WindowText:255 255 255" "ButtonFace:0 0 0" "ButtonText:255 255 255" \
+    "Hilight:26 235 255" "HilightText:0 0 0" "GrayText:63 243 63" "ActiveTitle:128 0 128" \
+    "TitleText:255 255 255" "InfoWindow:0 0 0" "InfoText:255 255 0"; do
+    wine reg add "$colours" /v "${colour%%:*}" /t REG_SZ /d "${colour#*:}" /f >/dev/null 2>&1
+done
+
+# Checks a screenshot of a window: "text NAME", "edge NAME" or "mark NAME"
+# (the focus, which the menu's first button has when it opens), each a control
+# of the window's table, whose twips give pixels as in centre_of.
+read_contrast() {
+    local shot=$1 id=$2 table=$3 checks=() kind name rect x y
+    shift 3
+    # Where the window's inside starts on the screen.
+    read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+    for check in "$@"; do
+        read -r kind name <<<"$check"
+        rect=$(awk -F', *' -v name="\"$name\"" -v x="$x" -v y="$y" \
+            '$2 == name { print int($4 / 15) + x, int($5 / 15) + y, int($6 / 15), int($7 / 15) }' "$table")
+        [ -n "$rect" ] || fail "no control $name in $table"
+        checks+=("$kind $name $rect")
+    done
+    "$here/contrast.py" "$drive_shots/$shot.png" "${checks[@]}" || fail "under High Contrast Black, $shot: see above"
+}
+
+begin
+shot menu-high-contrast
+read_contrast menu-high-contrast "$menu" "$here/../../src/windows/mainmenu.cpp" \
+    "text Command1" "edge Command1" "mark Command1" "text Command2" "edge Command2" "text Command3(0)" "edge Command3(0)" \
+    "text Command4" "edge Command4" "text Command5" "edge Command5" "text Command6" "edge Command6"
+echo "walk: under High Contrast Black the menu's every button reads, its text and its edge"
+press 0
+form=$(window 'المستطيل')
+xdotool windowactivate --sync "$form"
+click Text4 && keys 3
+click Text5 && keys 4 Return
+shot rectangle-high-contrast
+read_contrast rectangle-high-contrast "$form" "$rectangle_table" \
+    "text Label4(0)" "text Label14(0)" "text Label14(1)" "text Label4(1)" "text Label14(2)" "text Label15" \
+    "text Text4" "edge Text4" "text Text5" "edge Text5" "edge Text7" "edge Text8" "text Label19" "edge Label19" \
+    "text Command2" "edge Command2" "text Command1" "edge Command1"
+echo "walk: under High Contrast Black the rectangle's labels, boxes and buttons read (see rectangle-high-contrast.png)"
+keys alt+F4
+ended
+wine reg import "$(winepath -w "$usual_colours" 2>/dev/null)" >/dev/null 2>&1 || fail "could not put the usual colours back"

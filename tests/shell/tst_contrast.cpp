@@ -14,6 +14,7 @@
 #include "ui/zoom.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,7 @@ public:
         for (std::size_t i = 0; i < std::size(kIndices); ++i)
             m_before[i] = GetSysColor(kIndices[i]);
         SetSysColors(int(std::size(kIndices)), kIndices, colours);
+        toldOfNewColours();
 #else
         m_before = QApplication::palette();
         QPalette palette(QColor(theme.buttonFace), QColor(theme.buttonFace));
@@ -95,6 +97,7 @@ public:
         SetSysColors(int(std::size(kIndices)), kIndices, m_before);
         if (m_flagSet)
             SystemParametersInfoW(SPI_SETHIGHCONTRAST, m_flagBefore.cbSize, &m_flagBefore, SPIF_SENDCHANGE);
+        toldOfNewColours();
 #else
         QApplication::setPalette(m_before);
 #endif
@@ -119,6 +122,19 @@ private:
     static COLORREF rgb(QRgb colour)
     {
         return RGB(qRed(colour), qGreen(colour), qBlue(colour));
+    }
+    // SetSysColors tells every top-level window (WM_SYSCOLORCHANGE), and
+    // the program hears it in its windows' messages. The offscreen platform
+    // has no window of Windows' to be told, so the program is handed the
+    // message as one of its windows would pass it on.
+    static void toldOfNewColours()
+    {
+        if (QGuiApplication::platformName() != u"offscreen"_s)
+            return;
+        MSG message{};
+        message.message = WM_SYSCOLORCHANGE;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &message, &result);
     }
     static constexpr int kIndices[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT};
     COLORREF m_before[std::size(kIndices)] = {};
@@ -539,11 +555,7 @@ void tst_Contrast::followsTheDesktopWhileRunning()
     {
         const DesktopTheme desktop(kHighContrastBlack);
         QTRY_COMPARE(backOfLabel(), QColor(Qt::black));
-#ifndef Q_OS_WIN
-        // Under Wine a box's edge stays as it was when a theme comes on while
-        // its window is open, though the labels follow; not yet mended there.
         QTRY_COMPARE(edgeOfBox(), QColor(Qt::white));
-#endif
     }
     QTRY_COMPARE(backOfLabel(), QColor(0xFF, 0xE0, 0xC0));
     QTRY_COMPARE(edgeOfBox(), usualEdge);
