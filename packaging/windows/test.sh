@@ -10,9 +10,10 @@
 #      program starting, and a silent uninstall that leaves nothing behind;
 #   4. the Windows Installer package, likewise with msiexec, and an upgrade
 #      to a later version, over which an earlier one is refused;
-#   (the real zelvani.exe as Windows' screen readers see it, through a UI
-#   Automation client of the tests' own under Debian 13's Wine 10, is run by
-#   hand for now: tests/uia/uiawalk.sh.)
+#   5. the real zelvani.exe as Windows' screen readers see it, through a UI
+#      Automation client of the tests' own (tests/uia/), under Debian 13's
+#      Wine 10 in the root tools/debian13/chroot.sh keeps; where that root
+#      has not been made, one line says so: this script never makes it.
 # Builds what is missing first (packaging/windows/build.sh), which the first
 # time includes Qt for Windows: most of an hour.
 set -euo pipefail
@@ -51,8 +52,13 @@ env -u FONTCONFIG_FILE tests/support/desktop-session.sh tests/support/with-windo
     '$here/msi-test.sh' build-windows/zelvani-*.msi build-windows/package
 "
 
-# 5. Debian 12's Wine 8 has no UI Automation client; Debian 13's Wine 10 does.
-# The walk (tests/uia/uiawalk.sh) still fails on the rectangle window under
-# Wine 10, where no focus event comes when it opens; until it passes it is run
-# by hand, as tests/uia/uiawalk.sh says, and not here.
-echo "Not run: the UI Automation walk (tests/uia/), which does not yet pass under Wine 10; run by hand."
+# 5. Debian 12's Wine 8 has no UI Automation client; Debian 13's Wine 10
+# does, in its own root, which takes minutes and gigabytes to make: only a
+# root made before is used.
+if tools/debian13/chroot.sh --check; then
+    tools/debian13/chroot.sh run --bind "$PWD" bash -c "cd '$PWD' &&
+        tests/support/desktop-session.sh tests/support/with-window-manager.sh \
+        tests/uia/uiawalk.sh build-windows/zelvani.exe build-windows/uiawalk.exe"
+else
+    echo "Not run: the UI Automation walk (tests/uia/), which needs Wine 10: no Debian 13 chroot (tools/debian13/chroot.sh)."
+fi

@@ -3,15 +3,29 @@
 // (NVDA, Narrator) see the program: it walks the running zelvani.exe's menu
 // and rectangle window, checks each control's name and control type, follows
 // the focus events as Tab moves through the stored order, after OK reads the
-// result label's name, and finds the about window's credits. Keys come from outside, as a pupil's do: for each
-// key it writes a line "key NAME" or "type TEXT" on its standard output,
-// which uiawalk.sh hands to xdotool, then waits for the focus to move.
+// result label's name, and finds the about window's credits. Keys come from
+// outside, as a pupil's do: for each key it writes a line "key NAME" or
+// "type TEXT" on its standard output, which uiawalk.sh hands to xdotool, then
+// waits for the focus to move.
 //
 //   uiawalk.exe            (the program already running, its menu on top)
 //
 // Only the parts of UI Automation that Wine 10 serves are used: a raw-view
 // tree walker and GetCurrentPropertyValueEx; Wine's stock walkers, value
 // pattern and GetFocusedElement are stubs.
+//
+// One thing Wine 10 does not always deliver: the focus change of a window
+// that has just opened. Its client starts following a window opened after it
+// began listening only once that window's Win32 focus has come to it (Wine's
+// dlls/uiautomationcore), and the focus change Qt raises for the window's
+// first control as the window comes to the front comes through in some runs
+// and not in others.
+// The program does give that control the focus once the window is in front
+// (tst_figurewindows' openedFromTheMenu), the step in which Qt's UI
+// Automation bridge raises the focus change. So there, and only there, a
+// missing event is noted and the focus is read from the elements'
+// HasKeyboardFocus instead; it must still be on the first control of the
+// stored order.
 
 #include <windows.h>
 
@@ -40,7 +54,8 @@ struct Element {
     std::wstring description;  // Qt gives an element's description as its full description
 };
 
-// What a control must be found as.
+// What a control must be found as. An empty name is a label that shows
+// nothing yet, as a result label before its first result.
 struct Expected {
     const wchar_t* id;
     long type;
@@ -85,6 +100,8 @@ const Expected kRectangle[] = {
     {L"Label14(0)", UIA_TextControlTypeId, L"الطول"},
     {L"Label13(1)", UIA_TextControlTypeId, L"×"},
     {L"drawing", UIA_ImageControlTypeId, L"الرسم"},
+    // Empty until OK: a reader finds it, with nothing to say, as Orca does.
+    {L"Label19", UIA_TextControlTypeId, L""},
 };
 
 std::string utf8(const std::wstring& text)
@@ -110,6 +127,13 @@ void fail(const std::string& what)
 {
     ++g_failures;
     say("FAIL " + what);
+}
+
+// "ok WHAT" when nothing has failed since g_failures was `before`.
+void passed(int before, const std::string& what)
+{
+    if (g_failures == before)
+        say("ok " + what);
 }
 
 // Blanks run together and trimmed, as a reader speaks them.
@@ -138,6 +162,16 @@ std::wstring stringProperty(IUIAutomationElement* element, PROPERTYID id)
         text.assign(value.bstrVal, SysStringLen(value.bstrVal));
     VariantClear(&value);
     return text;
+}
+
+bool boolProperty(IUIAutomationElement* element, PROPERTYID id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    const bool yes
+        = SUCCEEDED(element->GetCurrentPropertyValueEx(id, TRUE, &value)) && value.vt == VT_BOOL && value.boolVal;
+    VariantClear(&value);
+    return yes;
 }
 
 long longProperty(IUIAutomationElement* element, PROPERTYID id)
@@ -230,11 +264,24 @@ void check(const std::vector<Element>& elements, const Expected* rows, std::size
             fail(std::string(window) + ": " + utf8(row.id) + " is " + std::to_string(e->type) + " \"" + utf8(e->name)
                 + "\", not " + std::to_string(row.type) + " \"" + utf8(row.name) + "\"");
     }
-    // Nothing a pupil reaches or reads is nameless.
+    // Nothing a pupil reaches or reads is nameless, but for a label above
+    // that shows nothing yet.
+    const auto expectedEmpty = [&](const Element& e) {
+        return std::any_of(rows, rows + count, [&](const Expected& row) { return e.id == row.id && !*row.name; });
+    };
     for (const Element& e : elements)
         if ((e.type == UIA_ButtonControlTypeId || e.type == UIA_EditControlTypeId || e.type == UIA_TextControlTypeId)
-            && simplified(e.name).empty())
+            && simplified(e.name).empty() && !expectedEmpty(e))
             fail(std::string(window) + ": " + utf8(e.id) + " of type " + std::to_string(e.type) + " has no name");
+}
+
+// The control among `elements` that has the keyboard focus, or "".
+std::wstring focusedAmong(const std::vector<Element>& elements)
+{
+    for (const Element& e : elements)
+        if (boolProperty(e.element, UIA_HasKeyboardFocusPropertyId))
+            return e.id;
+    return {};
 }
 
 // The focus events as they come, by control name. COM objects are never
@@ -260,6 +307,11 @@ public:
     ULONG STDMETHODCALLTYPE Release() override { return ULONG(InterlockedDecrement(&m_refs)); }  // lives on the stack
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
     {
+        // Under Wine one also comes for a window itself, from its Win32
+        // focus, at times seconds late, after its control's; a reader speaks
+        // the control's, which alone is followed here.
+        if (longProperty(sender, UIA_ControlTypePropertyId) == UIA_WindowControlTypeId)
+            return S_OK;
         const std::wstring id = controlName(stringProperty(sender, UIA_AutomationIdPropertyId));
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -305,8 +357,7 @@ private:
 };
 #pragma GCC diagnostic pop
 
-// A key from outside, and where the focus went: Qt may name the window
-// before the control.
+// A key from outside, and where the focus went.
 std::wstring press(FocusLog& focus, const char* key)
 {
     say(std::string("key ") + key);
@@ -324,15 +375,18 @@ BOOL CALLBACK collectWindows(HWND window, LPARAM out)
     return TRUE;
 }
 
-// A visible window of the program other than `besides`, within `ms`.
-HWND otherWindow(HWND besides, DWORD ms)
+// A visible window of the program other than `besides`, within `ms`;
+// with a `title`, only a window of that title.
+HWND otherWindow(HWND besides, DWORD ms, const wchar_t* title = nullptr)
 {
     for (DWORD waited = 0; waited < ms; waited += 100) {
         std::vector<HWND> windows;
         EnumWindows(collectWindows, LPARAM(&windows));
-        for (HWND w : windows)
-            if (w != besides && GetWindowTextLengthW(w) > 0)
+        for (HWND w : windows) {
+            wchar_t text[64] = {};
+            if (w != besides && GetWindowTextW(w, text, int(std::size(text))) > 0 && (!title || simplified(text) == title))
                 return w;
+        }
         Sleep(100);
     }
     return nullptr;
@@ -343,6 +397,22 @@ bool answers(HWND window)
 {
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &result) != 0;
+}
+
+// Where the focus is in a window that has just opened: its focus event, or,
+// where Wine 10 does not deliver that one (see the top), the element
+// whose HasKeyboardFocus is set, and a note that says so.
+std::wstring openingFocus(FocusLog& focus, IUIAutomation* uia, HWND window, const char* name)
+{
+    std::wstring id = focus.settled(1500);
+    if (!id.empty())
+        return id;
+    std::vector<Element> elements = elementsOf(uia, window, false);
+    id = focusedAmong(elements);
+    release(elements);
+    say(std::string("note: no focus event as the ") + name + " window opened (Wine 10); its focus, read from its elements, is "
+        + utf8(id));
+    return id;
 }
 
 // Tabs once round the window from where the focus is, and checks the focus
@@ -392,9 +462,14 @@ int main()
     }
     GetWindowThreadProcessId(menu, &g_program);
 
+    int before = g_failures;
     std::vector<Element> elements = elementsOf(uia, menu);
     check(elements, kMenu, std::size(kMenu), "menu");
+    // It had its focus before anyone listened.
+    if (const std::wstring first = focusedAmong(elements); first != kMenuTabs[0])
+        fail("menu: it started with the focus on \"" + utf8(first) + "\", not " + utf8(kMenuTabs[0]));
     release(elements);
+    passed(before, "menu: each control by its name and control type, the focus on its first button");
 
     FocusLog focus;
     if (FAILED(uia->AddFocusChangedEventHandler(nullptr, &focus))) {
@@ -402,27 +477,37 @@ int main()
         return 1;
     }
     // The first button has the focus; Tab goes round the buttons.
+    before = g_failures;
     checkTabOrder(focus, kMenuTabs, std::size(kMenuTabs), L"Command1", "menu");
+    passed(before, "menu: Tab round its buttons in the stored order, a focus event at each");
 
-    // The rectangle, from its button.
+    // The rectangle, from its button; the menu makes way for it.
     say("key space");
     HWND rectangle = otherWindow(menu, 30000);
     if (!rectangle) {
         say("FAIL the rectangle window did not open");
         return 1;
     }
-    const std::wstring first = focus.settled(1500);
-    elements = elementsOf(uia, rectangle);
-    check(elements, kRectangle, std::size(kRectangle), "rectangle");
-    if (const Element* drawing = find(elements, L"drawing"); drawing && drawing->description.find(L"أَلِف") == std::wstring::npos)
-        fail("rectangle: the drawing's description names no letter: \"" + utf8(drawing->description) + "\"");
-    release(elements);
-
     // The stored order of the boxes and buttons, by their tab indexes.
     const wchar_t* const rectangleTabs[] = {L"Text11", L"Text10(0)", L"Command5", L"Command4", L"Text8", L"Text7",
         L"Command3", L"Command2", L"Command1", L"Text3", L"Text2", L"Text1", L"Text4", L"Text5", L"Text6", L"Text9",
         L"Text10(1)"};
+    before = g_failures;
+    const std::wstring first = openingFocus(focus, uia, rectangle, "rectangle");
+    elements = elementsOf(uia, rectangle);
+    check(elements, kRectangle, std::size(kRectangle), "rectangle");
+    if (first != rectangleTabs[0])
+        fail("rectangle: it opened with the focus on \"" + utf8(first) + "\", not " + utf8(rectangleTabs[0]));
+    if (const Element* drawing = find(elements, L"drawing"); drawing && drawing->description.find(L"أَلِف") == std::wstring::npos)
+        fail("rectangle: the drawing's description names no letter: \"" + utf8(drawing->description) + "\"");
+    release(elements);
+    passed(before,
+        "rectangle: each control by its name and control type (the result label empty), the drawing described, the "
+        "focus where the stored order starts");
+
+    before = g_failures;
     checkTabOrder(focus, rectangleTabs, std::size(rectangleTabs), first, "rectangle");
+    passed(before, "rectangle: Tab round its boxes and buttons in the stored order, a focus event at each");
 
     // Length and width typed, Enter in the width runs the area's OK.
     std::size_t at = std::size_t(std::find_if(std::begin(rectangleTabs), std::end(rectangleTabs),
@@ -432,6 +517,7 @@ int main()
         press(focus, "Tab");
         at = (at + 1) % std::size(rectangleTabs);
     }
+    before = g_failures;
     say("type 5");
     press(focus, "Tab");
     say("type 3");
@@ -446,8 +532,9 @@ int main()
     if (result != L"مساحة المستطيل تساوي: 15")
         fail("rectangle: after OK the result label is \"" + utf8(result) + "\"");
 
-    if (!answers(rectangle) || !answers(menu))
+    if (!answers(rectangle))
         fail("the program stopped answering");
+    passed(before, "rectangle: 5, Tab, 3, Enter: the result label's name is the result; the program answers");
 
     // Back to the menu, and its about window: its picture, named by the credits.
     for (std::wstring where = focus.settled(0); where != L"Command1";) {
@@ -457,13 +544,22 @@ int main()
             break;
         }
     }
+    before = g_failures;
     say("key space");
-    if (focus.settled(5000) != L"Command1")
-        fail("menu: the focus is not back on its first button");
+    const HWND menuAgain = otherWindow(rectangle, 30000, L"Zelvani");
+    if (!menuAgain) {
+        say("FAIL the menu did not come back");
+        return 1;
+    }
+    if (const std::wstring back = openingFocus(focus, uia, menuAgain, "menu"); back != kMenuTabs[0])
+        fail("menu: it came back with the focus on \"" + utf8(back) + "\", not " + utf8(kMenuTabs[0]));
     for (int i = 0; i < 4; ++i)
-        press(focus, "Tab");
+        if (const std::wstring got = press(focus, "Tab"); got != kMenuTabs[i + 1])
+            fail("menu: Tab went to \"" + utf8(got) + "\", not " + utf8(kMenuTabs[i + 1]));
+    passed(before, "menu: back from the rectangle, the focus on its first button, Tab in the stored order");
+    before = g_failures;
     say("key space");
-    HWND about = otherWindow(menu, 30000);
+    HWND about = otherWindow(menuAgain, 30000, L"حول البرنامج");
     if (!about) {
         fail("the about window did not open");
     } else {
@@ -474,9 +570,10 @@ int main()
             || picture->name.find(L"إعداد: فريق Zelvani") == std::wstring::npos)
             fail("about: no picture named by the credits");
         release(elements);
-        if (!answers(about))
+        if (!answers(about) || !answers(menuAgain))
             fail("the program stopped answering");
     }
+    passed(before, "about: its picture named by the credits; the program answers");
     uia->RemoveAllEventHandlers();
     uia->Release();
     CoUninitialize();

@@ -8,14 +8,27 @@
 # "type 5"); they go to the program through xdotool, as a pupil's do.
 # Runs on the X display in DISPLAY, managed by a window manager.
 #
+# What it checks, a line "ok ..." for each part that passes: every control
+# of the menu and the rectangle window by its name and control type (the
+# rectangle's result label empty before its first result, as Orca finds
+# it), the drawing's description, where the focus is as each window opens,
+# the focus events as Tab goes round each window in the stored order, the
+# result label's name after 5, Tab, 3 and Enter, the way back to the menu,
+# the about window's picture named by the credits, and the program still
+# answering. Wine 10 does not always deliver the focus event of a window
+# that has just opened; there alone, when none comes, the focus is read from
+# the elements, with a "note" line (uiawalk.cpp says why that is Wine's gap
+# and not the program's).
+#
 #   tests/uia/uiawalk.sh ZELVANI.EXE UIAWALK.EXE
 #
-# By hand, after packaging/windows/build.sh, from the tree's top:
+# packaging/windows/test.sh runs it where the Debian 13 root is cached;
+# by hand, after packaging/windows/build.sh and a build of the uiawalk
+# target (cmake --build --preset windows), from the tree's top:
 #   tools/debian13/chroot.sh run --bind "$PWD" bash -c "cd '$PWD' &&
 #       tests/support/desktop-session.sh tests/support/with-window-manager.sh \
 #       tests/uia/uiawalk.sh build-windows/zelvani.exe build-windows/uiawalk.exe"
-# It does not pass yet: the rectangle window's first focus event does not
-# come under Wine 10, so packaging/windows/test.sh leaves it out.
+# About four minutes.
 set -euo pipefail
 program=$(realpath "$1")
 client=$(realpath "$2")

@@ -15,9 +15,13 @@
 #include "support/told.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -93,6 +97,33 @@ public:
     ~ScreenReaderListens() { QAccessible::setActive(false); }
     ScreenReaderListens(const ScreenReaderListens&) = delete;
     ScreenReaderListens& operator=(const ScreenReaderListens&) = delete;
+};
+
+// The widgets the focus came into while this lives, each with whether its
+// window was then the active one. Qt tells a screen reader of a focus move
+// (on Windows, a UI Automation focus change) in the step that sends the
+// widget its focus-in, and only in the active window: a reader speaks the
+// focus of the window in front. The offscreen platform has no bridge to a
+// reader to watch, so the focus-in stands for what it is told.
+class FocusMovesSeen : public QObject {
+public:
+    struct Move {
+        QPointer<QObject> to;
+        bool inActiveWindow;
+    };
+
+    FocusMovesSeen() { qApp->installEventFilter(this); }
+    std::vector<Move> moves;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            moves.push_back({watched, widget && widget->isActiveWindow()});
+        }
+        return false;
+    }
 };
 
 // The area's calculator is index 0, the perimeter's 1.
@@ -291,12 +322,14 @@ void tst_FigureWindows::tabOrder()
 
 // The menu's button is the user's way in: it unloads the menu and shows the
 // window maximized, with no fault, its first focus where its tab order
-// starts.
+// starts, and a listening screen reader is told that focus once the window
+// is in front, so that a reader says where a pupil is in the new window.
 void tst_FigureWindows::openedFromTheMenu()
 {
     QFETCH(WindowId, window);
     QFETCH(QByteArrayList, order);
 
+    FocusMovesSeen seen;
     Session s;
     CLICK(s, s.open(WindowId::Menu), controlNamed(figureWindow(window).menuButton));
     Session::settle();
@@ -307,6 +340,11 @@ void tst_FigureWindows::openedFromTheMenu()
     FIND_WIDGET(first, *form, controlNamed(order.first()));
     QCOMPARE(form->focusWidget(), first);
     QCOMPARE(faultNames(s.faults), QStringList());
+
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY2(std::any_of(seen.moves.begin(), seen.moves.end(),
+                 [first](const FocusMovesSeen::Move& move) { return move.to == first && move.inActiveWindow; }),
+        "no focus move to the first control once the window is in front");
 }
 
 // Into a new window, what is typed; the OK button pressed: what it fills
